@@ -1,0 +1,24 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// The text a numeric template makes of its values. Each run of "#" is a
+// digit field that takes the next value, rounded to a whole number with
+// halves away from zero; a negative value spends one position on its minus
+// sign and keeps it when it rounds to 0; a value too wide for its field is
+// printed whole behind "%". Every other character is copied. After the last
+// value the template's characters up to its next field are copied too.
+struct TemplateText {
+    std::string text;     // what is printed
+    bool failed = false;  // a value was infinite or not a number: `text`
+                          // holds what stands before it, the rest is not made
+};
+
+TemplateText format_template(std::string_view pattern, std::span<const float> values);
+
+}  // namespace console

@@ -1,0 +1,121 @@
+#include "console/screen.h"
+
+#include <algorithm>
+
+namespace console {
+
+namespace {
+
+// The sixteen colours a screen starts with, as 0xAARRGGBB.
+constexpr std::array<std::uint32_t, 16> start_palette = {
+    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA,
+    0xFFAA5500, 0xFFAAAAAA, 0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF,
+    0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
+};
+
+}  // namespace
+
+Screen::Screen() : palette_(start_palette) { clear(); }
+
+void Screen::set_colors(int fg, int bg) {
+    fg_ = fg & 15;
+    bg_ = bg & 15;
+}
+
+void Screen::set_palette(int index, std::uint32_t rgba) {
+    palette_[index & 15] = rgba;
+    changed();
+}
+
+void Screen::set_font(int handle) {
+    font_ = handle;
+    changed();
+}
+
+void Screen::clear() {
+    Cell blank;
+    blank.fg = static_cast<std::uint8_t>(fg_);
+    blank.bg = static_cast<std::uint8_t>(bg_);
+    cells_.fill(blank);
+    row_ = 1;
+    col_ = 1;
+    changed();
+}
+
+void Screen::locate(int row, int col) {
+    row_ = std::clamp(row, 1, rows);
+    col_ = std::clamp(col, 1, cols);
+    changed();
+}
+
+void Screen::scroll() {
+    std::copy(cells_.begin() + cols, cells_.begin() + scroll_rows * cols, cells_.begin());
+    Cell blank;
+    blank.fg = static_cast<std::uint8_t>(fg_);
+    blank.bg = static_cast<std::uint8_t>(bg_);
+    std::fill(cells_.begin() + (scroll_rows - 1) * cols, cells_.begin() + scroll_rows * cols, blank);
+}
+
+// Row 25 is never scrolled: a row end on it (or past row 24) scrolls rows
+// 1 to 24 and leaves the cursor on row 24.
+void Screen::next_row() {
+    if (row_ < scroll_rows) {
+        ++row_;
+    } else {
+        scroll();
+        row_ = scroll_rows;
+    }
+}
+
+void Screen::put_char(unsigned char ch) {
+    if (col_ > cols) {
+        next_row();
+        col_ = 1;
+    }
+    Cell& cell = at(row_, col_);
+    cell.ch = ch;
+    cell.fg = static_cast<std::uint8_t>(fg_);
+    cell.bg = static_cast<std::uint8_t>(bg_);
+    ++col_;
+    changed();
+}
+
+void Screen::end_row() {
+    next_row();
+    col_ = 1;
+    changed();
+}
+
+void Screen::print_item(std::string_view text) {
+    const int length = static_cast<int>(text.size());
+    if (col_ != 1 && col_ + length - 1 > cols) end_row();
+    print_raw(text);
+}
+
+void Screen::print_raw(std::string_view text) {
+    for (char ch : text) put_char(static_cast<unsigned char>(ch));
+}
+
+void Screen::erase_back() {
+    if (col_ > 1) {
+        --col_;
+    } else if (row_ > 1) {
+        --row_;
+        col_ = cols;
+    } else {
+        return;
+    }
+    Cell& cell = at(row_, col_);
+    cell.ch = ' ';
+    cell.fg = static_cast<std::uint8_t>(fg_);
+    cell.bg = static_cast<std::uint8_t>(bg_);
+    changed();
+}
+
+std::string Screen::row_text(int row) const {
+    std::string text(cols, ' ');
+    for (int col = 1; col <= cols; ++col) text[col - 1] = static_cast<char>(at(row, col).ch);
+    return text;
+}
+
+}  // namespace console

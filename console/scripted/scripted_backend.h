@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "console/backend.h"
+#include "console/runtime.h"
+#include "console/scripted/script.h"
+
+namespace console {
+
+// The backend for tests and replays: keys come from a script, one at a time
+// and only when the simulator waits with none waiting; screens, error boxes
+// and the end of the run are written as text.
+class ScriptedBackend : public Backend {
+public:
+    ScriptedBackend(std::vector<ScriptItem> script, std::string answers, std::ostream& out);
+
+    void await_key(Terminal& terminal) override;
+    bool error_box(const std::string& caption, const std::string& text) override;
+    int load_font(const std::string& path, int pixel_height, std::string_view style) override;
+    bool font_loaded(int handle) override;
+    void await_last_key(Terminal& terminal) override;
+
+    // "=== screen" and the 25 rows of 80 characters.
+    void write_screen(Terminal& terminal);
+
+private:
+    std::vector<ScriptItem> script_;
+    std::size_t next_ = 0;
+    std::string answers_;
+    std::size_t next_answer_ = 0;
+    std::set<int> fonts_;
+    std::ostream& out_;
+};
+
+// Runs `main` against a script and writes its transcript to `out`, closed by
+// "=== end", "=== stopped" or "=== waiting". Throws ScriptError for a
+// malformed script before anything runs.
+void write_transcript(std::string_view script, std::string answers, std::ostream& out,
+                      const std::function<void()>& main);
+
+}  // namespace console

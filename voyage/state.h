@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace voyage {
+
+// One row of the ship list.
+struct ShipType {
+    std::string name;  // ends in the length in feet, in its last three characters
+    float size_value = 0;
+    std::string sail_grade;
+    float hull_max = 0;
+    float tightness_max = 0;
+    float rigging_max = 0;
+    std::string rig;
+};
+
+// One row of a season's weather table.
+struct WeatherRow {
+    std::string day_word;
+    std::string night_word;
+    float sky = 0;  // 0 clear, 1 cloudy, 2 overcast
+    std::string wind_direction;
+    float low = 0;
+    float high = 0;
+    std::string event;
+};
+
+// The three sailing costs of each rig for one sail grade, smallest first.
+struct SailGrade {
+    std::array<float, 3> square{};
+    std::array<float, 3> mixed{};
+    std::array<float, 3> venyn{};
+};
+
+// Every value of a run that passes from step to step, with the tables of
+// the run. Numbers are stored in single precision; every field starts at 0
+// or empty.
+struct VoyageState {
+    // Ship and crew
+    std::string ship_name;
+    float size_value = 0;
+    std::string sail_grade;
+    std::string rig;
+    float port_seamanship = 0, port_shipwright = 0, port_hazard_rating = 0;
+    float starboard_seamanship = 0, starboard_shipwright = 0, starboard_hazard_rating = 0;
+    float ship_number = 0;
+    float ship_modifier = 0;
+    float grade = 0;
+    float sailing_cost_1 = 0, sailing_cost_2 = 0, sailing_cost_3 = 0;
+
+    // Condition
+    float hull_max = 0, tightness_max = 0, rigging_max = 0;
+    float hull_damage = 0;
+    float tightness_damage = 0;
+    float rigging_damage = 0;
+    float flooding = 0;
+    float river_mark = 0, coast_mark = 0, reef_mark = 0;
+
+    // Calendar and weather of the watch
+    float day = 0, month = 0;
+    float season = 0;
+    float watch = 0;
+    float weather_row = 0;
+    float seamanship = 0, shipwright = 0, hazard_rating = 0;
+    float light = 0;
+    std::string light_text, temperature_text;
+    std::string sky_text;
+    std::string wind_text;
+    std::array<float, 6> direction_cost{};  // N, NE, SE, S, SW, NW
+    float wind_strength = 0;
+    std::string event_text;
+    std::string waters_name, waters_code;
+
+    // Choice and checks
+    std::string last_key;
+    float sail_quarters = 0;
+    float chosen_quarters = 0;
+    float movement = 0;
+    float hazard_modifier = 0;
+    float grounding_hazard = 0;
+    float target = 0, roll = 0;
+    std::string result_code;
+    std::string result_text;
+
+    // Tables of the run, each with an entry 0
+    std::array<ShipType, 42> ship_types{};
+    std::array<std::array<WeatherRow, 21>, 5> weather_table{};  // season 0-4, row 0-20
+    std::array<std::string, 5> wind_names{};
+    std::array<std::string, 5> season_names{};
+    std::array<SailGrade, 6> sail_grades{};
+    std::array<std::string, 13> month_names{};
+    std::array<float, 13> month_seasons{};
+    std::array<std::string, 7> watch_names{};
+};
+
+}  // namespace voyage
