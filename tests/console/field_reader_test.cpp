@@ -1,0 +1,165 @@
+#include "console/field_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using console::FieldReader;
+using console::FieldStatus;
+
+// One read from a file and what it must give.
+struct Read {
+    bool number;
+    std::string text;
+    float value;
+    FieldStatus status;
+};
+
+Read T(std::string text, FieldStatus status = FieldStatus::ok) { return {false, std::move(text), 0, status}; }
+Read N(float value, FieldStatus status = FieldStatus::ok) { return {true, {}, value, status}; }
+const FieldStatus past_end = FieldStatus::past_end;
+const FieldStatus overflow = FieldStatus::overflow;
+
+struct Case {
+    const char* name;
+    std::string file;
+    std::vector<Read> reads;
+};
+
+void run(const Case& c) {
+    SCOPED_TRACE(c.name);
+    FieldReader reader(c.file);
+    for (std::size_t i = 0; i < c.reads.size(); ++i) {
+        SCOPED_TRACE("read " + std::to_string(i + 1));
+        const Read& want = c.reads[i];
+        if (want.number) {
+            const console::NumberField got = reader.read_number();
+            EXPECT_EQ(got.value, want.value);
+            if (want.value == 0) {
+                EXPECT_FALSE(std::signbit(got.value)) << "a negative zero";
+            }
+            EXPECT_EQ(got.status, want.status);
+        } else {
+            const console::TextField got = reader.read_text();
+            EXPECT_EQ(got.text, want.text);
+            EXPECT_EQ(got.status, want.status);
+        }
+    }
+}
+
+TEST(FieldReader, ShipFileShapes) {
+    const Case cases[] = {
+        {"no line end after the last value",
+         "Name,Seawolf 54\nSize,9",
+         {T("Name"), T("Seawolf 54"), T("Size"), N(9), T("", past_end)}},
+        {"label and comma at the very end: number",
+         "Rig,Square\nDamage,",
+         {T("Rig"), T("Square"), T("Damage"), N(0, past_end)}},
+        {"label and comma at the very end: text",
+         "Name,", {T("Name"), T("", past_end)}},
+        {"label and comma then a line end: number",
+         "Damage,\n", {T("Damage"), N(0), T("", past_end)}},
+        {"label and comma then a line end: text",
+         "Name,\r\n", {T("Name"), T(""), T("", past_end)}},
+        {"a tab before the digits reads 0 and loses the field",
+         "Size,\t12\nHull,3", {T("Size"), N(0), T("Hull"), N(3)}},
+        {"blanks before the digits are skipped",
+         "Size,   12\n", {T("Size"), N(12), N(0, past_end)}},
+        {"62 5 moves the 5 into the next field",
+         "Hull,62 5\nTight,7\n",
+         {T("Hull"), N(62), T("5"), N(0), T("7"), N(0, past_end)}},
+        {"a quoted name keeps its comma",
+         "Name,\"Sea, wolf 54\"\nSize,9",
+         {T("Name"), T("Sea, wolf 54"), T("Size"), N(9)}},
+        {"an empty line is one empty field",
+         "a,1\n\nb,2", {T("a"), N(1), T(""), T("b"), N(2)}},
+    };
+    for (const Case& c : cases) run(c);
+}
+
+TEST(FieldReader, TextFields) {
+    const Case cases[] = {
+        {"blanks and tabs around a field",
+         " \t Seawolf\t54 \t ,x", {T("Seawolf\t54"), T("x")}},
+        {"empty fields between commas",
+         ",,x", {T(""), T(""), T("x"), T("", past_end)}},
+        {"only blanks left is the end of the file",
+         "a,  \t ", {T("a"), T("", past_end)}},
+        {"quotes keep blanks; what follows the closing quote goes",
+         "  \"  a \" junk, more\nx", {T("  a "), T("more"), T("x")}},
+        {"line ends inside quotes belong to the field",
+         "\"a\r\nb\"\r\nc", {T("a\r\nb"), T("c"), T("", past_end)}},
+        {"a quote inside an unquoted field is an ordinary character",
+         "ab\"c,d\"", {T("ab\"c"), T("d\"")}},
+        {"a missing closing quote takes the rest of the file",
+         "\"abc,def\n", {T("abc,def\n"), T("", past_end)}},
+        {"an empty quoted field",
+         "\"\",x", {T(""), T("x")}},
+    };
+    for (const Case& c : cases) run(c);
+}
+
+TEST(FieldReader, NumberFields) {
+    const Case cases[] = {
+        {"decimal forms",
+         "-2.5,+.5,1D2,2.5d-1,1e+3,7.", {N(-2.5f), N(0.5f), N(100), N(0.25f), N(1000), N(7)}},
+        {"rounded to single precision",
+         "0.1,16777217", {N(0.1f), N(16777216.0f)}},
+        {"hexadecimal and octal",
+         "&H1F,&hff,&O17,&o777", {N(31), N(255), N(15), N(511)}},
+        {"no digits after the base letter, or none of the base",
+         "&H,&O8,&HG1,&X1", {N(0), N(0), N(0), N(0)}},
+        {"fields without digits read 0 without failure",
+         "word,,-,.\n\n", {N(0), N(0), N(0), N(0), N(0), N(0, past_end)}},
+        {"letters right after the number are dropped with the field",
+         "12abc,7,3e5x", {N(12), N(7), N(300000)}},
+        {"a blank then a word begins the next field",
+         "12abc def,7", {N(12), T("def"), N(7)}},
+        {"blanks before a comma or a line end are skipped with the field",
+         "1  ,2 \r\n3 ", {N(1), N(2), N(3), N(0, past_end)}},
+        {"a tab alone is a field without digits",
+         "\t", {N(0), N(0, past_end)}},
+        {"quotes mean nothing in a number field",
+         "\"1,2\"", {N(0), N(2)}},
+        {"above the largest single",
+         "1e39,-3.5E+39,5", {N(0, overflow), N(0, overflow), N(5)}},
+        {"the largest single itself",
+         "3.402823466e38", {N(FLT_MAX)}},
+        {"negative zero and underflow read plain 0",
+         "-0,-1e-50", {N(0), N(0)}},
+        {"a huge hexadecimal overflows",
+         "&H" + std::string(40, 'F') + ",1", {N(0, overflow), N(1)}},
+    };
+    for (const Case& c : cases) run(c);
+}
+
+TEST(FieldReader, LineEndsAndEndOfFile) {
+    const Case cases[] = {
+        {"CR, LF, CRLF and LFCR each end one line",
+         "a\rb\nc\r\nd\n\re", {T("a"), T("b"), T("c"), T("d"), T("e"), T("", past_end)}},
+        {"doubled line ends give an empty field",
+         "a\r\rb\n\nc", {T("a"), T(""), T("b"), T(""), T("c")}},
+        {"LFCR then LF, CRLF then CR",
+         "a\n\r\nb\r\n\rc", {T("a"), T(""), T("b"), T(""), T("c")}},
+        {"line ends end number fields too",
+         "1\r2\n3\r\n4\n\r5", {N(1), N(2), N(3), N(4), N(5), N(0, past_end)}},
+        {"an empty file fails every read",
+         "", {T("", past_end), N(0, past_end), T("", past_end), N(0, past_end)}},
+        {"byte 26 ends the file",
+         "a,1\x1a,2\n", {T("a"), N(1), N(0, past_end), T("", past_end)}},
+        {"byte 26 ends a quoted field",
+         "\"ab\x1a" "cd\",x", {T("ab"), T("", past_end)}},
+        {"byte 26 first is an empty file",
+         "\x1a" "a,1", {T("", past_end)}},
+        {"a zero byte is an ordinary character",
+         std::string("a\0b,1", 5), {T(std::string("a\0b", 3)), N(1)}},
+    };
+    for (const Case& c : cases) run(c);
+}
+
+}  // namespace
