@@ -70,7 +70,9 @@ int open_error(int err, const std::string& path) {
 
 // Reads a whole file, or gives the error number of the failure.
 int read_whole_file(const std::string& path, std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe without a writer is refused below
+    // instead of holding the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return open_error(errno, path);
     struct stat info{};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
