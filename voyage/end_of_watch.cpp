@@ -1,0 +1,59 @@
+#include "console/precision.h"
+#include "console/runtime.h"
+#include "voyage/dice.h"
+#include "voyage/steps.h"
+
+namespace voyage {
+
+using namespace console;
+
+namespace {
+
+bool is_waters_key(const std::string& key) { return key == "I" || key == "S" || key == "O" || key == "R"; }
+
+void show_prompt(const VoyageState& s) {
+    locate(24, 1);
+    print(" End of ");
+    print(entry(s.watch_names, s.watch));
+    end_step(2001);
+    print("watch (I)nland, (S)heltered coast, (R)eef coast, (O)pen Sea");
+}
+
+void drift_weather_row(VoyageState& s) {
+    const float drift = roll_die(10);
+    if (drift == 1) s.weather_row = s.weather_row + 1;
+    if (drift > 7) s.weather_row = s.weather_row - 1;
+    if (drift == 10) s.weather_row = s.weather_row - 1;
+    if (s.weather_row < 1) s.weather_row = 20;
+    if (s.weather_row > 20) s.weather_row = 1;
+}
+
+// A watch typed above 6 or between whole numbers wraps as soon as it passes
+// 6, so the calendar is back on its six watches a day from the next day on.
+void advance_calendar(VoyageState& s) {
+    s.watch = s.watch + 1;
+    if (s.watch >= 7) {
+        s.watch = 1;
+        s.day = s.day + 1;
+    }
+    if (s.day > 30) {
+        s.day = 1;
+        s.month = s.month + 1;
+    }
+    if (s.month > 12) s.month = 1;
+    s.season = entry(s.month_seasons, s.month);
+    end_step(2011);
+}
+
+}  // namespace
+
+void end_watch(VoyageState& s) {
+    do {
+        show_prompt(s);
+        wait_key(s);
+    } while (!is_waters_key(s.last_key));
+    drift_weather_row(s);
+    advance_calendar(s);
+}
+
+}  // namespace voyage

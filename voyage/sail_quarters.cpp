@@ -1,0 +1,81 @@
+#include "console/precision.h"
+#include "console/runtime.h"
+#include "console/text.h"
+#include "voyage/sail_quarter_table.h"
+#include "voyage/steps.h"
+
+namespace voyage {
+
+using namespace console;
+
+namespace {
+
+// One entry of the sail-quarters line: the quarters, the hexes in the
+// cheapest direction (or "/-") and, in a gale or a storm, the hazard chance.
+void show_entry(VoyageState& s, float quarters) {
+    s.hazard_modifier = 0;
+    print_using("##", {quarters});
+    end_step(1011);
+    const SailChoice choice = sail_choice(s.wind_strength, quarters);
+    s.movement = choice.movement;
+    if (s.wind_strength > 2) s.hazard_modifier = choice.hazard_modifier;
+    s.hazard_modifier = single(extended(s.hazard_modifier) + 5 * extended(s.flooding));
+
+    const float hexes = single(extended(s.movement) / s.sailing_cost_1 + extended(0.01));
+    if (hexes > 0.5f) print_using("=#Hex", {hexes});
+    else print("/-");
+    end_step(1012);
+    if (s.wind_strength > 2) {
+        print_using(" ##%,", {single(extended(s.hazard_rating) - s.hazard_modifier)});
+        end_step(1013);
+    }
+}
+
+void show_anchor_chance(const VoyageState& s) {
+    if (s.wind_strength != 3 && s.wind_strength != 4) return;
+    const extended anchor_modifier = anchor_choice(s.wind_strength).hazard_modifier + 5 * extended(s.flooding);
+    print_using(" (A)nchor=##%", {single(extended(s.hazard_rating) - anchor_modifier)});
+    end_step(1021);
+}
+
+void show_prompt(const VoyageState& s) {
+    print_using(" ENTER [0-#", {s.sail_quarters});
+    end_step(1031);
+    if (s.wind_strength > 2) print(",A");
+    if (s.waters_code != "O") print_line(",G]");
+    else print_line("]");
+}
+
+}  // namespace
+
+void show_sail_quarters(VoyageState& s) {
+    s.sail_quarters = sail_quarters_available(s);
+    locate(9, 1);
+    print(" SAIL QUARTERS");
+    for (float quarters = 0; quarters <= s.sail_quarters; ++quarters) show_entry(s, quarters);
+    show_anchor_chance(s);
+    end_row();
+    end_row();
+    show_prompt(s);
+    // Its modifier already holds the flooding once, so the flooding counts twice.
+    s.grounding_hazard = single(extended(s.hazard_modifier) + 5 * extended(s.flooding) + s.ship_modifier);
+}
+
+void wait_key(VoyageState& s) {
+    do {
+        s.last_key = upper_case(poll_key());
+    } while (s.last_key.empty());
+}
+
+void read_choice(VoyageState& s) {
+    while (true) {
+        wait_key(s);
+        const double value = value_of(s.last_key);
+        if (value == 0 && s.last_key != "0" && s.last_key != "G" && s.last_key != "A") continue;
+        s.chosen_quarters = single(value);
+        if (s.chosen_quarters > s.sail_quarters) continue;
+        return;
+    }
+}
+
+}  // namespace voyage

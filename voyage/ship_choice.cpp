@@ -1,0 +1,63 @@
+#include <cmath>
+
+#include "console/precision.h"
+#include "console/runtime.h"
+#include "console/text.h"
+#include "voyage/data/tables.h"
+#include "voyage/steps.h"
+
+namespace voyage {
+
+using namespace console;
+
+namespace {
+
+void build_ship_types(VoyageState& s) {
+    s.ship_types[0] = {s.ship_name, s.size_value, s.sail_grade, s.hull_max, s.tightness_max, s.rigging_max, s.rig};
+    for (std::size_t k = 1; k < s.ship_types.size(); ++k) {
+        const data::ShipTypeRow& row = data::ship_types[k - 1];
+        s.ship_types[k] = {std::string(row.name), row.size_value, std::string(row.sail_grade),
+                           row.hull_max, row.tightness_max, row.rigging_max, std::string(row.rig)};
+    }
+}
+
+// Three entries of 26 columns to a row: rows 1 to 14.
+void show_ship_list(const VoyageState& s) {
+    for (float k = 0; k <= 41; ++k) {
+        const ShipType& type = s.ship_types[static_cast<std::size_t>(k)];
+        print_using("##. ", {k});
+        print(type.name, space(14 - static_cast<long>(type.name.size())), left(type.rig, 1), "-",
+              type.sail_grade, "     ");
+        const extended third = (extended(k) + 1) / 3;
+        if (third == std::floor(third)) end_row();
+    }
+}
+
+}  // namespace
+
+void choose_ship_type(VoyageState& s) {
+    build_ship_types(s);
+    show_ship_list(s);
+    end_row();
+    end_row();
+    s.ship_number = input_number(" Choose a shiptype ? ");
+
+    // Each copy is a step of its own: an entry outside the list is an error
+    // at every copy, and going on takes entry 0, the ship of the file.
+    s.sail_grade = entry(s.ship_types, s.ship_number).sail_grade;
+    end_step(311);
+    s.tightness_max = entry(s.ship_types, s.ship_number).tightness_max;
+    end_step(312);
+    s.rigging_max = entry(s.ship_types, s.ship_number).rigging_max;
+    end_step(313);
+    s.ship_name = entry(s.ship_types, s.ship_number).name;
+    end_step(314);
+    s.rig = entry(s.ship_types, s.ship_number).rig;
+    end_step(315);
+    s.hull_max = entry(s.ship_types, s.ship_number).hull_max;
+    end_step(316);
+    s.ship_modifier = single((extended(entry(s.ship_types, s.ship_number).size_value) - 5) * 5);
+    end_step(317);
+}
+
+}  // namespace voyage

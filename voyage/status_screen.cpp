@@ -1,0 +1,105 @@
+#include "console/precision.h"
+#include "console/runtime.h"
+#include "console/text.h"
+#include "voyage/steps.h"
+
+namespace voyage {
+
+using namespace console;
+
+float sail_quarters_available(const VoyageState& s) {
+    const extended left_share = (extended(s.rigging_max) - s.rigging_damage) / s.rigging_max;
+    float quarters = 4;
+    if (left_share < 0.8f) quarters = 3;
+    if (left_share < 0.6f) quarters = 2;
+    if (left_share < 0.4f) quarters = 1;
+    return quarters;
+}
+
+namespace {
+
+// The ship's length in metres from the feet that its name ends in.
+double length_in_metres(const std::string& ship_name) {
+    const double feet = value_of(right(ship_name, 3));
+    return static_cast<double>(extended(feet) * extended(0.305));
+}
+
+void show_date_line(const VoyageState& s) {
+    print_using(" ##. ", {s.day});
+    end_step(901);
+    print(entry(s.month_names, s.month));
+    end_step(902);
+    print("-");
+    print(entry(s.season_names, s.season));
+    end_step(903);
+    print(", ");
+    print(entry(s.watch_names, s.watch));
+    end_step(904);
+    print("watch, ", s.light_text, ", ", s.sky_text, ", ");
+    print_line(s.temperature_text, ".");
+}
+
+void show_ship_block(const VoyageState& s) {
+    locate(3, 2);
+    print_line(s.ship_name, length_in_metres(s.ship_name), "m");
+    locate(4, 2);
+    print_line(s.rig, "rigged");
+    locate(5, 2);
+    print("Sailgrade ", s.sail_grade);
+    print_using_line("##/##/##", {s.sailing_cost_1, s.sailing_cost_2, s.sailing_cost_3});
+    end_step(911);
+}
+
+// One row of the condition block: the maximum, what is left and the per
+// cent left, each stored in single precision before the template rounds it.
+void show_condition_row(int row, std::string_view pattern, float max, float damage, unsigned step) {
+    const extended left_over = extended(max) - damage;
+    locate(row, 26);
+    print_using_line(pattern, {max, single(left_over), single(left_over / max * 100)});
+    end_step(step);
+}
+
+void show_condition_block(const VoyageState& s) {
+    show_condition_row(3, "Hull Factor ##/## ###%", s.hull_max, s.hull_damage, 921);
+    show_condition_row(4, "Tightness   ##/## ###%", s.tightness_max, s.tightness_damage, 922);
+    const extended rigging_left = extended(s.rigging_max) - s.rigging_damage;
+    locate(5, 26);
+    print_using_line("Rigging     ##/## ###% SQ#", {s.rigging_max, single(rigging_left),
+                                                  single(rigging_left / s.rigging_max * 100), s.sail_quarters});
+    end_step(923);
+    locate(6, 26);
+    if (s.flooding > 0) {
+        print_using_line("Flooding       ## ###%", {s.flooding, single(extended(s.flooding) * 10)});
+        end_step(924);
+    }
+}
+
+void show_watch_block(const VoyageState& s) {
+    locate(3, 57);
+    print_line("Seamanship   :", s.seamanship);
+    locate(4, 57);
+    print_line("Shipwright   :", s.shipwright);
+    locate(5, 57);
+    print_line("Hazardrating :", s.hazard_rating);
+}
+
+void show_weather_line(const VoyageState& s) {
+    locate(7, 1);
+    print(" ", s.waters_name, ", ", s.wind_text);
+    if (!s.event_text.empty()) print(" ", s.event_text, ".");
+    end_row();
+}
+
+}  // namespace
+
+void show_status(VoyageState& s) {
+    s.sail_quarters = sail_quarters_available(s);
+    clear_screen();
+    show_date_line(s);
+    show_ship_block(s);
+    show_condition_block(s);
+    show_watch_block(s);
+    show_weather_line(s);
+}
+
+}  // namespace voyage
