@@ -1,0 +1,76 @@
+#pragma once
+
+// A backend for the console's unit tests: keys come from a list, one per
+// wait; error boxes are recorded and answered from a list (Yes when it runs
+// out); the last-key wait records what the terminal showed at that moment.
+
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "console/backend.h"
+#include "console/runtime.h"
+
+namespace console_test {
+
+struct Box {
+    std::string caption;
+    std::string text;
+};
+
+class TestBackend : public console::Backend {
+public:
+    std::deque<std::string> keys;     // typed one per wait
+    std::deque<bool> answers;         // of the error boxes, Yes when empty
+    std::vector<Box> boxes;           // every box shown, in order
+    std::set<int> fonts = {32};       // handles that count as loaded
+    int waits = 0;                    // calls of await_key
+
+    // What await_last_key saw.
+    bool last_key_awaited = false;
+    std::string row_25;
+    int cursor_row = 0;
+    int cursor_col = 0;
+    std::size_t keys_waiting = 0;
+
+    void await_key(console::Terminal& terminal) override {
+        ++waits;
+        if (keys.empty()) throw console::ProgramEnd{console::ProgramEnd::Reason::used_up};
+        std::lock_guard lock(terminal.mutex);
+        terminal.keys.push(keys.front());
+        keys.pop_front();
+    }
+
+    bool error_box(const std::string& caption, const std::string& text) override {
+        boxes.push_back({caption, text});
+        if (answers.empty()) return true;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
+
+    int load_font(const std::string&, int, std::string_view) override { return 32; }
+    bool font_loaded(int handle) override { return fonts.count(handle) != 0; }
+
+    void await_last_key(console::Terminal& terminal) override {
+        std::lock_guard lock(terminal.mutex);
+        last_key_awaited = true;
+        row_25 = terminal.screen.row_text(25);
+        cursor_row = terminal.screen.cursor_row();
+        cursor_col = terminal.screen.cursor_col();
+        keys_waiting = terminal.keys.size();
+    }
+};
+
+// The screen of the running (or last) runtime.
+inline const console::Screen& screen() { return console::terminal().screen; }
+
+// A row of 80 characters: `text` from column `col` on, blanks elsewhere.
+inline std::string row_with(const std::string& text, int col = 1) {
+    std::string row(80, ' ');
+    row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+    return row.substr(0, 80);
+}
+
+}  // namespace console_test
