@@ -1,0 +1,267 @@
+// The runtime's steps and errors, table look-ups, fonts, the random source
+// and the end of the program.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "console/errors.h"
+#include "console/precision.h"
+#include "console/random_source.h"
+#include "console/runtime.h"
+#include "test_backend.h"
+
+namespace {
+
+using console::ProgramEnd;
+using console_test::row_with;
+using console_test::screen;
+
+class Runtime : public testing::Test {
+protected:
+    void SetUp() override { console::start_runtime(backend); }
+    console_test::TestBackend backend;
+};
+
+// ---- random source --------------------------------------------------------
+
+int die(float value, int sides) { return static_cast<int>(std::floor(console::single(console::extended(value) * sides))) + 1; }
+
+TEST(RandomSource, StartsWithTheKnownValue) {
+    console::RandomSource random;
+    const float first = random.next();
+    EXPECT_FLOAT_EQ(first, 0.7055475f);
+    EXPECT_EQ(die(first, 20), 15);
+    for (int i = 0; i < 1000; ++i) {
+        const float v = random.next();
+        ASSERT_GE(v, 0.0f);
+        ASSERT_LT(v, 1.0f);
+        ASSERT_EQ(v, static_cast<float>(random.state()) / 16777216.0f);
+    }
+}
+
+TEST_F(Runtime, FreshRuntimeStartsTheSequenceAgain) {
+    console::random_value();
+    console::random_value();
+    console::start_runtime(backend);
+    EXPECT_FLOAT_EQ(console::random_value(), 0.7055475f);
+}
+
+// ---- the step rule ----------------------------------------------------------
+
+// Each operation, done in a step that has already failed, must leave the
+// screen, the key buffer and the random source as they were.
+struct FailedStepCase {
+    const char* name;
+    std::function<void()> op;
+};
+
+class LaterOpInFailedStep : public testing::TestWithParam<FailedStepCase> {
+protected:
+    void SetUp() override { console::start_runtime(backend); }
+    console_test::TestBackend backend;
+};
+
+TEST_P(LaterOpInFailedStep, DoesNothing) {
+    console::locate(5, 10);
+    console::print("before");
+    {
+        std::lock_guard lock(console::terminal().mutex);
+        console::terminal().keys.push("k");
+    }
+    backend.keys = {"typed"};
+    const console::Screen was = screen();
+
+    console::select_font(-1);
+    ASSERT_TRUE(console::step_failed());
+    GetParam().op();
+
+    for (int row = 1; row <= console::Screen::rows; ++row)
+        for (int col = 1; col <= console::Screen::cols; ++col)
+            ASSERT_EQ(screen().at(row, col), was.at(row, col)) << row << "," << col;
+    EXPECT_EQ(screen().cursor_row(), was.cursor_row());
+    EXPECT_EQ(screen().cursor_col(), was.cursor_col());
+    EXPECT_EQ(screen().font(), was.font());
+    EXPECT_EQ(screen().palette(1), was.palette(1));
+    EXPECT_EQ(backend.waits, 0);
+
+    console::end_step(1);
+    ASSERT_EQ(backend.boxes.size(), 1u);
+    EXPECT_EQ(backend.boxes[0].caption, "Unhandled Error #258");
+    // The key and the random source are untouched for the next step.
+    EXPECT_EQ(console::poll_key(), "k");
+    EXPECT_FLOAT_EQ(console::random_value(), 0.7055475f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, LaterOpInFailedStep,
+    testing::Values(
+        FailedStepCase{"Print", [] { console::print("x", 1.0f); }},
+        FailedStepCase{"PrintLine", [] { console::print_line("x"); }},
+        FailedStepCase{"PrintUsing", [] { console::print_using_line("##", {5}); }},
+        FailedStepCase{"Locate", [] { console::locate(1, 1); }},
+        FailedStepCase{"EndRow", [] { console::end_row(); }},
+        FailedStepCase{"ClearScreen", [] { console::clear_screen(); }},
+        FailedStepCase{"SetColors", [] {
+            console::set_colors(0, 1);
+            console::set_palette(1, 0xFF123456);
+        }},
+        FailedStepCase{"SelectFont", [] { console::select_font(32); }},
+        FailedStepCase{"PollKey", [] { EXPECT_EQ(console::poll_key(), ""); }},
+        FailedStepCase{"InputNumber", [] { EXPECT_EQ(console::input_number("? "), 0.0f); }},
+        FailedStepCase{"RandomDrawGives0", [] { EXPECT_EQ(console::random_value(), 0.0f); }}),
+    [](const testing::TestParamInfo<FailedStepCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Runtime, TextsAndArithmeticStillHappenInAFailedStep) {
+    console::select_font(-1);
+    EXPECT_EQ(console::number_text(2.5f), " 2.5");
+    EXPECT_EQ(console::table_index(3, 42), 3u);
+}
+
+TEST_F(Runtime, OnlyTheFirstErrorOfAStepIsReported) {
+    console::select_font(-1);
+    EXPECT_EQ(console::table_index(50, 42), 0u);
+    console::print_using("##", {std::numeric_limits<float>::infinity()});
+    console::end_step(7);
+    console::end_step(8);  // nothing went wrong in this one
+    ASSERT_EQ(backend.boxes.size(), 1u);
+    EXPECT_EQ(backend.boxes[0].caption, "Unhandled Error #258");
+    EXPECT_EQ(backend.boxes[0].text, "Line: 7 (in main module)\nInvalid handle\nContinue?");
+}
+
+TEST_F(Runtime, EachStepReportsItsOwnError) {
+    console::select_font(-1);
+    console::end_step(3);
+    console::table_index(-1, 42);
+    console::end_step(4);
+    ASSERT_EQ(backend.boxes.size(), 2u);
+    EXPECT_EQ(backend.boxes[1].caption, "Unhandled Error #9");
+    EXPECT_EQ(backend.boxes[1].text, "Line: 4 (in main module)\nSubscript out of range\nContinue?");
+}
+
+TEST_F(Runtime, YesGoesOnWithTheNextStep) {
+    console::select_font(-1);
+    console::print("lost");
+    console::end_step(2);
+    EXPECT_FALSE(console::step_failed());
+    console::print("kept");
+    EXPECT_EQ(screen().row_text(1), row_with("kept"));
+}
+
+TEST_F(Runtime, NoStopsTheProgramAtOnce) {
+    backend.answers = {false};
+    bool after = false;
+    const auto reason = console::run_program(backend, [&] {
+        console::print_line("running");
+        console::select_font(-1);
+        console::end_step(5);
+        after = true;
+    });
+    EXPECT_EQ(reason, ProgramEnd::Reason::stopped);
+    EXPECT_FALSE(after);
+    EXPECT_FALSE(backend.last_key_awaited) << "no \"Press any key to continue\"";
+    EXPECT_EQ(screen().row_text(25), std::string(80, ' '));
+}
+
+TEST(Errors, MessagesAndBoxText) {
+    const struct {
+        int code;
+        const char* message;
+    } cases[] = {{5, "Illegal function call"},  {6, "Overflow"},
+                 {9, "Subscript out of range"}, {52, "Bad file name or number"},
+                 {53, "File not found"},        {62, "Input past end of file"},
+                 {70, "Permission denied"},     {75, "Path/File access error"},
+                 {76, "Path not found"},        {258, "Invalid handle"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(console::error_message(c.code), c.message);
+        EXPECT_EQ(console::error_caption(c.code), "Unhandled Error #" + std::to_string(c.code));
+        EXPECT_EQ(console::error_box_text(c.code, 4294967295u),
+                  std::string("Line: 4294967295 (in main module)\n") + c.message + "\nContinue?");
+    }
+}
+
+// ---- tables -------------------------------------------------------------------
+
+struct IndexCase {
+    double index;
+    std::size_t entry;
+    int error;
+};
+
+class TableIndex : public testing::TestWithParam<IndexCase> {
+protected:
+    void SetUp() override { console::start_runtime(backend); }
+    console_test::TestBackend backend;
+};
+
+TEST_P(TableIndex, RoundsHalvesToEvenAndChecksTheRange) {
+    EXPECT_EQ(console::table_index(GetParam().index, 42), GetParam().entry);
+    console::end_step(1);
+    if (GetParam().error == 0) {
+        EXPECT_TRUE(backend.boxes.empty());
+    } else {
+        ASSERT_EQ(backend.boxes.size(), 1u);
+        EXPECT_EQ(backend.boxes[0].caption, "Unhandled Error #" + std::to_string(GetParam().error));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, TableIndex,
+    testing::Values(IndexCase{2.5, 2, 0}, IndexCase{3.5, 4, 0}, IndexCase{2.4999, 2, 0},
+                    IndexCase{2.5001, 3, 0}, IndexCase{0.4, 0, 0}, IndexCase{-0.4, 0, 0},
+                    IndexCase{-0.5, 0, 0}, IndexCase{41, 41, 0}, IndexCase{41.4, 41, 0},
+                    IndexCase{40.5, 40, 0}, IndexCase{41.5, 0, 9}, IndexCase{42, 0, 9},
+                    IndexCase{-0.6, 0, 9}, IndexCase{-1, 0, 9},
+                    IndexCase{std::numeric_limits<double>::quiet_NaN(), 0, 9},
+                    IndexCase{std::numeric_limits<double>::infinity(), 0, 9}));
+
+TEST_F(Runtime, EntryOfATableGoesThroughTheCheckedIndex) {
+    const char* const names[] = {"", "Nuzyael", "Peonu", "Kelen"};
+    EXPECT_STREQ(console::entry(names, 2.5), "Peonu");
+    EXPECT_STREQ(console::entry(names, 3.4), "Kelen");
+    EXPECT_STREQ(console::entry(names, 13), "");
+    EXPECT_TRUE(console::step_failed());
+}
+
+// ---- fonts ----------------------------------------------------------------------
+
+TEST_F(Runtime, SelectingAFontNoLoadGaveIsInvalidHandle) {
+    console::select_font(-1);
+    EXPECT_EQ(screen().font(), 0) << "the built-in font stays";
+    console::end_step(3);
+    ASSERT_EQ(backend.boxes.size(), 1u);
+    EXPECT_EQ(backend.boxes[0].caption, "Unhandled Error #258");
+    EXPECT_EQ(backend.boxes[0].text, "Line: 3 (in main module)\nInvalid handle\nContinue?");
+
+    console::select_font(32);
+    console::end_step(4);
+    EXPECT_EQ(screen().font(), 32);
+    EXPECT_EQ(backend.boxes.size(), 1u);
+}
+
+// ---- end of program -----------------------------------------------------------
+
+TEST_F(Runtime, EndProgramPromptsOnRow25AndDiscardsKeysTypedBefore) {
+    const auto reason = console::run_program(backend, [] {
+        console::print_line("last line");
+        {
+            std::lock_guard lock(console::terminal().mutex);
+            console::terminal().keys.push("a");
+            console::terminal().keys.push("b");
+        }
+        console::end_program();
+    });
+    EXPECT_EQ(reason, ProgramEnd::Reason::ended);
+    ASSERT_TRUE(backend.last_key_awaited);
+    EXPECT_EQ(backend.row_25, row_with("Press any key to continue"));
+    EXPECT_EQ(backend.cursor_row, 25) << "no row end after the prompt";
+    EXPECT_EQ(backend.cursor_col, 26);
+    EXPECT_EQ(backend.keys_waiting, 0u);
+    EXPECT_EQ(screen().row_text(1), row_with("last line"));
+    EXPECT_EQ(screen().row_text(24), std::string(80, ' ')) << "nothing scrolled";
+}
+
+}  // namespace
