@@ -9,7 +9,7 @@ packages=(
   libfreetype-dev freeglut3-dev libglew-dev zlib1g-dev
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils
-  fonts-noto-mono
+  fonts-noto-mono console-data
 )
 
 missing=()
