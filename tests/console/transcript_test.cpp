@@ -1,0 +1,224 @@
+// The key-script language and the transcript that the scripted backend
+// writes, and the voyage-transcript tool's own failures.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/keys.h"
+#include "console/runtime.h"
+#include "console/scripted/script.h"
+#include "console/scripted/scripted_backend.h"
+#include "test_backend.h"
+
+namespace {
+
+using console::ScriptItem;
+using console_test::row_with;
+
+// ---- the script language -------------------------------------------------------
+
+std::vector<std::string> keys_of(const std::vector<ScriptItem>& items) {
+    std::vector<std::string> keys;
+    for (const ScriptItem& item : items) keys.push_back(item.screen ? "<screen>" : item.key);
+    return keys;
+}
+
+TEST(Script, CharactersLineFeedsAndCarriageReturns) {
+    EXPECT_EQ(keys_of(console::parse_script("a1 \n")), (std::vector<std::string>{"a", "1", " ", "\r"}));
+    EXPECT_EQ(keys_of(console::parse_script("a\r\nb\r")), (std::vector<std::string>{"a", "\r", "b"}));
+    EXPECT_EQ(keys_of(console::parse_script("{{}x{{{Enter}")),
+              (std::vector<std::string>{"{", "}", "x", "{", "\r"}));
+    EXPECT_EQ(keys_of(console::parse_script("5{Screen}{Screen}")),
+              (std::vector<std::string>{"5", "<screen>", "<screen>"}));
+    EXPECT_TRUE(console::parse_script("").empty());
+}
+
+TEST(Script, NamedKeysGiveThePollsCharacters) {
+    const struct {
+        const char* name;
+        std::string key;
+    } cases[] = {
+        {"Enter", "\r"}, {"Esc", "\x1b"}, {"Backspace", "\b"}, {"Tab", "\t"},
+        {"Up", std::string{'\0', 72}}, {"Down", std::string{'\0', 80}}, {"Left", std::string{'\0', 75}},
+        {"Right", std::string{'\0', 77}}, {"Home", std::string{'\0', 71}}, {"End", std::string{'\0', 79}},
+        {"PgUp", std::string{'\0', 73}}, {"PgDn", std::string{'\0', 81}}, {"Ins", std::string{'\0', 82}},
+        {"Del", std::string{'\0', 83}}, {"F1", std::string{'\0', 59}}, {"F2", std::string{'\0', 60}},
+        {"F9", std::string{'\0', 67}}, {"F10", std::string{'\0', 68}},
+        {"F11", std::string{'\0', static_cast<char>(133)}}, {"F12", std::string{'\0', static_cast<char>(134)}},
+    };
+    for (const auto& c : cases) {
+        const auto items = console::parse_script(std::string("{") + c.name + "}");
+        ASSERT_EQ(items.size(), 1u) << c.name;
+        EXPECT_FALSE(items[0].screen) << c.name;
+        EXPECT_EQ(items[0].key, c.key) << c.name;
+    }
+}
+
+TEST(Script, MalformedNameIsAScriptError) {
+    for (const char* script : {"{Nope}", "ab{", "{Enter", "{}", "{F0}", "{F13}", "{enter}", "{screen}", "{ Up}"})
+        EXPECT_THROW(console::parse_script(script), console::ScriptError) << script;
+}
+
+// ---- the transcript -------------------------------------------------------------
+
+std::string screen_block(const std::vector<std::string>& rows) {
+    std::string text = "=== screen\n";
+    for (std::size_t i = 0; i < 25; ++i) text += row_with(i < rows.size() ? rows[i] : "") + "\n";
+    return text;
+}
+
+// A tiny program: a title, then every key echoed, until "q" ends it.
+void echo_until_q() {
+    console::print_line("Tiny");
+    while (true) {
+        const std::string key = console::poll_key();
+        if (key == "q") console::end_program();
+        if (key == console::key::enter) console::end_row();
+        else if (!key.empty()) console::print(key[0] == '\0' ? std::string("<ext>") : key);
+    }
+}
+
+std::string transcript(std::string_view script, const std::string& answers,
+                       const std::function<void()>& main) {
+    std::ostringstream out;
+    console::write_transcript(script, answers, out, main);
+    return out.str();
+}
+
+TEST(Transcript, ScreensAndTheEndOfTheProgram) {
+    std::vector<std::string> end_rows = {"Tiny", "ab{", "<ext>"};
+    end_rows.resize(24);
+    end_rows.push_back("Press any key to continue");
+    EXPECT_EQ(transcript("ab{Screen}{{\r\n{Up}{Screen}q", "", echo_until_q),
+              screen_block({"Tiny", "ab"}) + screen_block({"Tiny", "ab{", "<ext>"}) + screen_block(end_rows) +
+                  "=== end\n");
+}
+
+TEST(Transcript, ScriptUsedUpWhileWaitingEndsWithWaiting) {
+    EXPECT_EQ(transcript("xy", "", echo_until_q), screen_block({"Tiny", "xy"}) + "=== waiting\n");
+}
+
+TEST(Transcript, EveryScreenRowIsExactly80Characters) {
+    const std::string text = transcript("{Screen}", "", [] {
+        console::locate(25, 1);
+        console::print("edge");
+        console::locate(10, 77);
+        console::print("wrap");
+        console::poll_key();
+    });
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "=== screen");
+    for (int row = 1; row <= 25; ++row) {
+        ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_EQ(line.size(), 80u) << "row " << row;
+    }
+}
+
+// Keys are typed one at a time, only when the program waits with none.
+TEST(Transcript, KeysAreTypedOnlyWhenTheProgramWaits) {
+    std::vector<std::size_t> waiting;
+    transcript("abc", "", [&] {
+        while (true) {
+            console::poll_key();
+            waiting.push_back(console::terminal().keys.size());
+        }
+    });
+    EXPECT_EQ(waiting, (std::vector<std::size_t>{0, 0, 0}));
+}
+
+// Two failing steps: boxes with the answers given, yes once they run out.
+void two_failing_steps() {
+    console::print_line("start");
+    console::select_font(-1);
+    console::end_step(3);
+    console::table_index(99, 42);
+    console::end_step(4);
+    console::poll_key();
+}
+
+const std::string box_258 =
+    "=== box Unhandled Error #258\nLine: 3 (in main module)\nInvalid handle\nContinue?\n";
+const std::string box_9 =
+    "=== box Unhandled Error #9\nLine: 4 (in main module)\nSubscript out of range\nContinue?\n";
+
+TEST(Transcript, ErrorBoxesTakeTheirAnswersInOrder) {
+    EXPECT_EQ(transcript("", "yn", two_failing_steps),
+              box_258 + "=== answer yes\n" + box_9 + "=== answer no\n=== stopped\n");
+    EXPECT_EQ(transcript("", "n", two_failing_steps), box_258 + "=== answer no\n=== stopped\n");
+}
+
+TEST(Transcript, AnswerIsYesOnceTheAnswersAreUsedUp) {
+    EXPECT_EQ(transcript("", "", two_failing_steps), box_258 + "=== answer yes\n" + box_9 +
+                                                         "=== answer yes\n" + screen_block({"start"}) +
+                                                         "=== waiting\n");
+}
+
+TEST(Transcript, MalformedScriptRunsNothing) {
+    bool ran = false;
+    std::ostringstream out;
+    EXPECT_THROW(console::write_transcript("ab{Bogus}", "", out, [&] { ran = true; }), console::ScriptError);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(out.str(), "");
+}
+
+// ---- the tool as a program --------------------------------------------------------
+
+#ifdef VOYAGE_TOOL
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ToolRun run_tool(const std::string& arguments, const std::string& script) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("console-tool-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "script") << script;
+    const std::string command = "cd '" + folder.string() + "' && '" VOYAGE_TOOL "' " + arguments +
+                                " <script >out 2>err";
+    const int raw = std::system(command.c_str());
+    ToolRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = read_file(folder / "out");
+    run.err = read_file(folder / "err");
+    std::filesystem::remove_all(folder);
+    return run;
+}
+
+TEST(TranscriptTool, FailsWithStatus2AndAMessage) {
+    const struct {
+        const char* arguments;
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"--bogus", "", "--bogus"},
+        {"--answers", "", "--answers"},
+        {"--answers yx", "", "y and n"},
+        {"", "12{Nope}\n", "{Nope}"},
+        {"", "12{Enter", "unclosed"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = run_tool(c.arguments, c.script);
+        EXPECT_EQ(run.status, 2) << c.arguments << " " << c.script;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << c.arguments << " " << c.script;
+    }
+}
+#endif
+
+}  // namespace
