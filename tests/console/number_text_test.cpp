@@ -90,6 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                     MetresCase{96, " 29.28"}, MetresCase{100, " 30.5"}, MetresCase{120, " 36.6"},
                     MetresCase{150, " 45.75"}, MetresCase{0, " 0"}));
 
+TEST_F(NumberItems, LengthInMetresPrintsAsAnItemWithItsBlanks) {
+    const double metres = static_cast<double>(12.0L * static_cast<long double>(0.305));
+    console::locate(3, 2);
+    console::print_line("Pinda 12", metres, "m");
+    EXPECT_EQ(console_test::screen().row_text(3), console_test::row_with("Pinda 12 3.66 m", 2));
+}
+
 // The digit rule itself: sixteen significant digits, fifteen when the
 // sixteenth would be a 9, trailing zeros dropped.
 struct DoubleCase {

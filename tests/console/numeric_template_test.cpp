@@ -172,6 +172,7 @@ struct SailLineCase {
     float anchor;
     const char* row9;
     const char* row10;
+    int prompt_row;
 };
 
 class SailQuartersLine : public testing::TestWithParam<SailLineCase> {
@@ -194,18 +195,22 @@ TEST_P(SailQuartersLine, MatchesTheRow9Examples) {
     }
     if (c.anchor >= 0) console::print_using(" (A)nchor=##%", {c.anchor});
     console::print_line();
+    console::print_line();
     EXPECT_EQ(screen().row_text(9), row_with(c.row9));
     EXPECT_EQ(screen().row_text(10), row_with(c.row10));
+    // The prompt follows after one empty row.
+    EXPECT_EQ(screen().cursor_row(), c.prompt_row);
+    EXPECT_EQ(screen().cursor_col(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Template, SailQuartersLine,
     testing::Values(
         SailLineCase{"Calm", {0, 0, 0, 1, 2}, {-1, -1, -1, -1, -1}, -1,
-                     " SAIL QUARTERS 0/- 1/- 2/- 3=1Hex 4=1Hex", ""},
+                     " SAIL QUARTERS 0/- 1/- 2/- 3=1Hex 4=1Hex", "", 11},
         SailLineCase{"Gale", {0, 3, 5, 7, 9}, {66, 86, 81, 76, 71}, 91,
                      " SAIL QUARTERS 0/- 66%, 1=2Hex 86%, 2=3Hex 81%, 3=4Hex 76%, 4=5Hex 71%, (A)nchor",
-                     "=91%"}),
+                     "=91%", 12}),
     [](const testing::TestParamInfo<SailLineCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrintUsing, ValueThatCannotBeShownIsError5AndEndsThePrint) {

@@ -211,6 +211,19 @@ TEST_F(PrintList, EachItemOfTheListIsTestedOnItsOwn) {
     EXPECT_EQ(console_test::screen().cursor_col(), 1);
 }
 
+// A date line too long for row 1 moves its last items whole to row 2.
+TEST_F(PrintList, LongDateLineMovesItsLastItemsWhole) {
+    console::print_using(" ##. ", {30});
+    console::print("Nuzyael", "-", "Spring", ", ");
+    console::print("Morning", "watch, ", "Sunrise", ", ", "Dense fog, no sky visible", ", ");
+    EXPECT_EQ(console_test::screen().cursor_col(), 72);
+    console::print_line("cool later warm", ".");
+    EXPECT_EQ(console_test::screen().row_text(1),
+              row_with(" 30. Nuzyael-Spring, Morningwatch, Sunrise, Dense fog, no sky visible, "));
+    EXPECT_EQ(console_test::screen().row_text(2), row_with("cool later warm."));
+    EXPECT_EQ(console_test::screen().cursor_row(), 3);
+}
+
 TEST_F(PrintList, LineFillingColumn80EndsOneRowOnly) {
     console::print_line(letters(80));
     console::print_line("next");
