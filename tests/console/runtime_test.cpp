@@ -242,6 +242,17 @@ TEST_F(Runtime, SelectingAFontNoLoadGaveIsInvalidHandle) {
     EXPECT_EQ(backend.boxes.size(), 1u);
 }
 
+TEST_F(Runtime, FontPathTakesBackslashesAsFolderSeparators) {
+    EXPECT_EQ(console::load_font("C:\\WINDOWS\\fonts\\DroidSansMono.ttf", 22, "MONOSPACE, BOLD, ITALIC"), 32);
+    EXPECT_EQ(backend.font_path, "C:/WINDOWS/fonts/DroidSansMono.ttf");
+}
+
+TEST_F(Runtime, LoadingAFontInAFailedStepGivesNoHandle) {
+    console::select_font(-1);
+    EXPECT_EQ(console::load_font("font.ttf", 22, ""), -1);
+    EXPECT_EQ(backend.font_path, "");
+}
+
 // ---- end of program -----------------------------------------------------------
 
 TEST_F(Runtime, EndProgramPromptsOnRow25AndDiscardsKeysTypedBefore) {

@@ -26,6 +26,7 @@ public:
     std::vector<Box> boxes;           // every box shown, in order
     std::set<int> fonts = {32};       // handles that count as loaded
     int waits = 0;                    // calls of await_key
+    std::string font_path;            // as the last load_font got it
 
     // What await_last_key saw.
     bool last_key_awaited = false;
@@ -50,7 +51,10 @@ public:
         return yes;
     }
 
-    int load_font(const std::string&, int, std::string_view) override { return 32; }
+    int load_font(const std::string& path, int, std::string_view) override {
+        font_path = path;
+        return 32;
+    }
     bool font_loaded(int handle) override { return fonts.count(handle) != 0; }
 
     void await_last_key(console::Terminal& terminal) override {

@@ -171,6 +171,22 @@ TEST(Transcript, MalformedScriptRunsNothing) {
     EXPECT_EQ(out.str(), "");
 }
 
+TEST(ScriptedBackend, LoadsOnlyFilesThatLookLikeFonts) {
+    const auto folder = std::filesystem::temp_directory_path() / ("console-font-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "font.ttf", std::ios::binary) << std::string("\0\1\0\0rest", 8);
+    std::ofstream(folder / "text.ttf") << "hello";
+    std::ostringstream out;
+    console::ScriptedBackend backend({}, "", out);
+    const int font = backend.load_font((folder / "font.ttf").string(), 22, "MONOSPACE");
+    EXPECT_GT(font, 0);
+    EXPECT_TRUE(backend.font_loaded(font));
+    EXPECT_EQ(backend.load_font((folder / "text.ttf").string(), 22, ""), -1);
+    EXPECT_EQ(backend.load_font((folder / "missing.ttf").string(), 22, ""), -1);
+    EXPECT_FALSE(backend.font_loaded(-1));
+    std::filesystem::remove_all(folder);
+}
+
 // ---- the tool as a program --------------------------------------------------------
 
 #ifdef VOYAGE_TOOL
