@@ -1,0 +1,162 @@
+# Shared by the end-to-end tests (sourced): an X server of their own, the
+# program in it, its windows, screenshots, and the screens that should be
+# seen, drawn offline from voyage-transcript's screens by render-screen.
+#
+# Needs VOYAGE, TRANSCRIPT, RENDER and XPROBE (paths of the programs); CTest
+# sets them.
+
+set -euo pipefail
+
+for tool in VOYAGE TRANSCRIPT RENDER XPROBE; do
+  [ -n "${!tool:-}" ] || { echo "$tool is not set" >&2; exit 2; }
+done
+NOTO=${NOTO:-/usr/share/fonts/truetype/noto/NotoMono-Regular.ttf}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/voyage-e2e.XXXXXX")
+xvfb_pid=
+voyage_pid=
+
+cleanup() {
+  if [ -n "$voyage_pid" ]; then kill "$voyage_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  if [ -n "${E2E_KEEP:-}" ]; then mkdir -p "$E2E_KEEP" && cp -r "$work"/. "$E2E_KEEP"/; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# An X server on a display number of its own (Xvfb picks a free one), with a
+# black root window.
+start_x() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  local i
+  for i in $(seq 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# A folder for SYSTEMROOT whose fonts/DroidSansMono.ttf is Noto Mono.
+font_root() {
+  mkdir -p "$work/root/fonts"
+  ln -sf "$NOTO" "$work/root/fonts/DroidSansMono.ttf"
+  echo "$work/root"
+}
+
+# A folder for SYSTEMROOT without the font.
+no_font_root() {
+  mkdir -p "$work/empty"
+  echo "$work/empty"
+}
+
+# Starts the program with SYSTEMROOT=$1 from another folder than its own.
+start_voyage() {
+  (cd "$work" && SYSTEMROOT="$1" exec "$VOYAGE" >"$work/stdout" 2>"$work/stderr") &
+  voyage_pid=$!
+}
+
+# The id of the visible window titled exactly $1, waiting up to 15 s for it.
+wait_window() {
+  local id i
+  for i in $(seq 300); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "no window titled \"$1\" within 15 s"
+}
+
+# Waits up to 5 s until no visible window is titled $1.
+wait_no_window() {
+  local i
+  for i in $(seq 100); do
+    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true)" ] && return 0
+    sleep 0.05
+  done
+  fail "the window \"$1\" is still there after 5 s"
+}
+
+# WIDTHxHEIGHT of window $1.
+window_size() {
+  local WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "${WIDTH}x${HEIGHT}"
+}
+
+# Waits up to 10 s for window $1 to be $2 (WIDTHxHEIGHT).
+wait_window_size() {
+  local i size
+  for i in $(seq 200); do
+    size=$(window_size "$1")
+    [ "$size" = "$2" ] && return 0
+    sleep 0.05
+  done
+  fail "the window is $size, not $2"
+}
+
+screenshot() { import -window "$1" "ppm:$2"; }
+
+# Renders the screen that voyage-transcript shows after the key script $2
+# (SYSTEMROOT=$3) into $work/$1.ppm, in Noto Mono or with $4 = builtin in
+# the built-in font.
+expected_screen() {
+  local name=$1 script=$2 root=$3 font=${4:-noto}
+  (cd "$(dirname "$VOYAGE")" && printf '%s' "$script" | SYSTEMROOT="$root" "$TRANSCRIPT") >"$work/$name.transcript"
+  awk '/^=== screen$/ { n = NR } { line[NR] = $0 } END { for (i = n + 1; i <= n + 25; i++) print line[i] }' \
+    "$work/$name.transcript" >"$work/$name.screen"
+  if [ "$font" = builtin ]; then
+    "$RENDER" <"$work/$name.screen" >"$work/$name.ppm"
+  else
+    "$RENDER" --font "$NOTO" <"$work/$name.screen" >"$work/$name.ppm"
+  fi
+}
+
+# Waits up to 15 s until window $1 shows exactly the picture $work/$2.ppm.
+wait_screen() {
+  local window=$1 name=$2 i differ=
+  for i in $(seq 100); do
+    screenshot "$window" "$work/shot.ppm"
+    differ=$(compare -metric AE "$work/$name.ppm" "$work/shot.ppm" null: 2>&1 || true)
+    [ "$differ" = 0 ] && return 0
+    sleep 0.15
+  done
+  cp "$work/shot.ppm" "$work/$name.seen.ppm"
+  fail "the window does not show the screen \"$name\" ($differ pixels differ)"
+}
+
+# Gives window $1 the keyboard (the tests' server has no window manager).
+focus() {
+  xdotool mousemove --window "$1" 5 5
+  xdotool windowfocus --sync "$1"
+}
+
+# Waits up to $2 ms for the program to end; sets exit_status and gone_ms.
+wait_program_end() {
+  local limit=$2 start
+  start=$(now_ms)
+  while kill -0 "$1" 2>/dev/null && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]; do
+    [ $(($(now_ms) - start)) -le "$limit" ] || fail "the program still runs $limit ms later"
+    sleep 0.01
+  done
+  gone_ms=$(($(now_ms) - start))
+  exit_status=0
+  wait "$1" || exit_status=$?
+  voyage_pid=
+}
+
+# The program's error output is empty.
+no_error_output() {
+  [ ! -s "$work/stderr" ] || fail "error output: $(cat "$work/stderr")"
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Keys typed into the window reach the program: digits are echoed at the
+# ship prompt, Backspace takes one back, Enter takes the entry.
+source "$(dirname "$0")/lib.sh"
+start_x
+root=$(font_root)
+start_voyage "$root"
+window=$(wait_window Untitled)
+xdotool windowmove --sync "$window" 0 0
+expected_screen start "" "$root"
+wait_screen "$window" start
+
+focus "$window"
+xdotool type --delay 40 "12"
+expected_screen typed "12" "$root"
+wait_screen "$window" typed
+
+xdotool key BackSpace
+expected_screen erased "12{Backspace}" "$root"
+wait_screen "$window" erased
+
+xdotool key Return
+expected_screen entered "1
+" "$root"
+wait_screen "$window" entered
