@@ -30,17 +30,20 @@ void drift_weather_row(VoyageState& s) {
 
 // A watch typed above 6 or between whole numbers wraps as soon as it passes
 // 6, so the calendar is back on its six watches a day from the next day on.
+// The day is tested only when it changes, and the month only when it
+// changes: a day above 30 or a month above 12 typed at the start stands
+// until then.
 void advance_calendar(VoyageState& s) {
     s.watch = s.watch + 1;
     if (s.watch >= 7) {
         s.watch = 1;
         s.day = s.day + 1;
+        if (s.day > 30) {
+            s.day = 1;
+            s.month = s.month + 1;
+            if (s.month > 12) s.month = 1;
+        }
     }
-    if (s.day > 30) {
-        s.day = 1;
-        s.month = s.month + 1;
-    }
-    if (s.month > 12) s.month = 1;
     s.season = entry(s.month_seasons, s.month);
     end_step(2011);
 }

@@ -1,0 +1,179 @@
+// The screen of a watch: the status rows, the sail quarters that the rigging
+// allows, the sail-quarters line with its prompt, and the keys of the choice.
+
+#include <gtest/gtest.h>
+
+#include "tests/voyage/watch_harness.h"
+
+namespace {
+
+using namespace watch_test;
+using voyage::VoyageState;
+
+// A row of 80 characters with texts at the given columns.
+std::string row_of(std::initializer_list<std::pair<int, std::string>> parts) {
+    std::string row(80, ' ');
+    for (const auto& [col, text] : parts) row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+    return row.substr(0, 80);
+}
+
+// Ship 2 with the default crew and date: the Forenoon watch of 30 Kelen on
+// the open sea, weather row 15 of spring (warm, cloudy, wind from the
+// southwest, low 0, high 2, thunderstorm). The d6 is 4, so the wind is the
+// high one; the thunderstorm d10 is 3, so there is no thunderstorm.
+TEST(WatchScreen, FirstWatchAfterEmptyEntries) {
+    const Transcript t = play(pinda_setup + "{Screen}4{Screen}o{Screen}");
+    ASSERT_GE(t.screens.size(), 3u);
+    const auto& first = t.screens[0];
+    EXPECT_EQ(first[0], row_of({{1, " 30. Kelen-Spring, Forenoonwatch, Daylight, cloudy skies, warm."}}));
+    EXPECT_EQ(first[1], std::string(80, ' '));
+    EXPECT_EQ(first[2], row_of({{2, "Pinda 15 4.575 m"}, {26, "Hull Factor 75/75 100%"}, {57, "Seamanship   : 62"}}));
+    EXPECT_EQ(first[3], row_of({{2, "Venynrigged"}, {26, "Tightness   56/56 100%"}, {57, "Shipwright   : 48"}}));
+    EXPECT_EQ(first[4],
+              row_of({{2, "Sailgrade C 4/ 7/10"}, {26, "Rigging     67/67 100% SQ4"}, {57, "Hazardrating : 91"}}));
+    EXPECT_EQ(first[5], std::string(80, ' '));
+    EXPECT_EQ(first[6], row_of({{1, " Open Sea, Steady Wind from the Southwest."}}));
+    // Steady wind: 0, 2, 4, 6, 8 points against a cheapest cost of 4.
+    EXPECT_EQ(first[8], row_of({{1, " SAIL QUARTERS 0/- 1=1Hex 2=1Hex 3=2Hex 4=2Hex"}}));
+    EXPECT_EQ(first[10], row_of({{1, " ENTER [0-4]"}}));
+
+    const auto& end = t.screens[1];
+    EXPECT_EQ(end[23], row_of({{1, " End of Forenoonwatch (I)nland, (S)heltered coast, (R)eef coast, (O)pen Sea"}}));
+
+    // The next watch: the Afternoon, the starboard watch on duty, the same
+    // row (drift d10 of 4); d6 5 gives the high wind again.
+    EXPECT_EQ(t.text_of(2, 1), " 30. Kelen-Spring, Afternoonwatch, Daylight, cloudy skies, warm.");
+    EXPECT_EQ(t.text_of(2, 3).substr(56), "Seamanship   : 72");
+    EXPECT_EQ(t.text_of(2, 5).substr(56), "Hazardrating : 67");
+    EXPECT_EQ(t.text_of(2, 7), " Open Sea, Steady Wind from the Southwest.");
+}
+
+TEST(WatchScreen, SailQuartersFromTheRiggingLeft) {
+    const struct {
+        float max, damage, quarters;
+    } cases[] = {
+        {75, 14, 4},  // 61 of 75
+        {75, 15, 3},  // exactly 80 per cent
+        {75, 30, 2},  // exactly 60 per cent
+        {75, 45, 1},  // exactly 40 per cent
+        {75, 29, 3}, {75, 44, 2},
+        {75, 80, 1},  // less than nothing left
+        {75, -5, 4},
+        {0, 0, 4},    // undefined share: every test fails
+        {0, 3, 1},    // minus infinity
+        {0, -3, 4},   // plus infinity
+    };
+    for (const auto& c : cases) {
+        VoyageState s;
+        s.rigging_max = c.max;
+        s.rigging_damage = c.damage;
+        EXPECT_EQ(voyage::sail_quarters_available(s), c.quarters) << c.damage << " of " << c.max;
+    }
+}
+
+TEST(WatchScreen, ConditionRows) {
+    const struct {
+        float hull_max, hull_damage, flooding;
+        const char* row3;
+        const char* row6;
+    } cases[] = {
+        {80, 0, 0, "Hull Factor 80/80 100%", ""},
+        {80, 10, 1, "Hull Factor 80/70  88%", "Flooding        1  10%"},
+        {80, 1, 10, "Hull Factor 80/79  99%", "Flooding       10 100%"},
+        {60, 66, -1, "Hull Factor 60/-6 -10%", ""},
+        {60, 70, 0, "Hull Factor 60/%-10 -17%", ""},
+    };
+    for (const auto& c : cases) {
+        Console console;
+        VoyageState s = plain_ship();
+        s.hull_max = c.hull_max;
+        s.hull_damage = c.hull_damage;
+        s.flooding = c.flooding;
+        s.rigging_damage = 15;
+        voyage::show_status(s);
+        SCOPED_TRACE(c.row3);
+        EXPECT_EQ(Console::row(3).substr(25, 31), row_of({{1, c.row3}}).substr(0, 31));
+        EXPECT_EQ(Console::text(6), std::string(*c.row6 ? std::string(25, ' ') + c.row6 : ""));
+        EXPECT_EQ(Console::row(5).substr(25, 26), "Rigging     75/60  80% SQ3");
+        EXPECT_EQ(s.sail_quarters, 3);
+    }
+}
+
+// Row 9, the rows below it and the prompt for a ship of cheapest cost 2.
+struct LineCase {
+    float wind, flooding, rigging_damage;
+    const char* waters;
+    std::vector<std::string> rows;  // rows 9 to 13, without trailing blanks
+    float grounding_hazard;         // with a ship modifier of 20
+};
+
+TEST(WatchScreen, SailQuartersLineAndPrompt) {
+    const LineCase cases[] = {
+        {0, 0, 0, "O", {" SAIL QUARTERS 0/- 1/- 2/- 3=1Hex 4=1Hex", "", " ENTER [0-4]", "", ""}, 20},
+        {3, 0, 0, "O",
+         {" SAIL QUARTERS 0/- 66%, 1=2Hex 86%, 2=3Hex 81%, 3=4Hex 76%, 4=5Hex 71%, (A)nchor", "=91%", "",
+          " ENTER [0-4,A]", ""},
+         40},
+        {3, 2, 0, "C",
+         {" SAIL QUARTERS 0/- 56%, 1=2Hex 76%, 2=3Hex 71%, 3=4Hex 66%, 4=5Hex 61%, (A)nchor", "=81%", "",
+          " ENTER [0-4,A,G]", ""},
+         60},
+        {4, 0, 30, "O", {" SAIL QUARTERS 0/- 41%, 1=2Hex 81%, 2=3Hex 71%, (A)nchor=86%", "", " ENTER [0-2,A]", "", ""},
+         40},
+        {2, 1, 45, "R", {" SAIL QUARTERS 0/- 1=1Hex", "", " ENTER [0-1,G]", "", ""}, 30},
+        {1, 0, 15, "I", {" SAIL QUARTERS 0/- 1=1Hex 2=1Hex 3=2Hex", "", " ENTER [0-3,G]", "", ""}, 20},
+    };
+    for (const LineCase& c : cases) {
+        Console console;
+        VoyageState s = plain_ship();
+        s.wind_strength = c.wind;
+        s.flooding = c.flooding;
+        s.rigging_damage = c.rigging_damage;
+        s.waters_code = c.waters;
+        s.ship_modifier = 20;
+        voyage::show_sail_quarters(s);
+        SCOPED_TRACE(c.rows[0]);
+        for (int r = 9; r <= 13; ++r) EXPECT_EQ(Console::text(r), c.rows[static_cast<std::size_t>(r - 9)]) << r;
+        EXPECT_EQ(s.grounding_hazard, c.grounding_hazard);
+        const bool run_over = c.rows[1] != "";
+        std::lock_guard lock(console::terminal().mutex);
+        EXPECT_EQ(console::terminal().screen.cursor_row(), run_over ? 13 : 12);
+        EXPECT_EQ(console::terminal().screen.cursor_col(), 1);
+    }
+}
+
+TEST(WatchChoice, KeysPassedOverAndAccepted) {
+    const struct {
+        float rigging_damage;  // of 75: 0 gives 4 quarters, 45 gives 1
+        const char* keys;
+        const char* last_key;
+        float chosen;
+    } cases[] = {
+        {0, "5x {Left}{Up}a", "A", 0},
+        {0, "g", "G", 0},
+        {0, "{F1}\n{Esc}-.3", "3", 3},
+        {0, "0", "0", 0},
+        {0, "4", "4", 4},
+        {45, "2", "", 0},  // refused: the script runs out
+        {45, "21", "1", 1},
+    };
+    for (const auto& c : cases) {
+        Console console(c.keys);
+        VoyageState s = plain_ship();
+        s.rigging_damage = c.rigging_damage;
+        voyage::show_status(s);
+        voyage::show_sail_quarters(s);
+        const std::string before = Console::row(11);
+        SCOPED_TRACE(c.keys);
+        if (*c.last_key == '\0') {
+            EXPECT_THROW(voyage::read_choice(s), console::ProgramEnd);
+            continue;
+        }
+        voyage::read_choice(s);
+        EXPECT_EQ(s.last_key, c.last_key);
+        EXPECT_EQ(s.chosen_quarters, c.chosen);
+        EXPECT_EQ(Console::row(11), before);  // no message for a refused key
+    }
+}
+
+}  // namespace
