@@ -4,13 +4,8 @@
 // calls of one step, an independent model of the random source to pick and
 // count draws, and whole voyages played through the scripted backend.
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -18,6 +13,7 @@
 
 #include "console/runtime.h"
 #include "console/scripted/scripted_backend.h"
+#include "tests/voyage/scenario.h"
 #include "voyage/state.h"
 #include "voyage/steps.h"
 #include "voyage/voyage.h"
@@ -143,44 +139,23 @@ struct Transcript {
     }
 };
 
-// Plays `script` through the real main routine in a folder of its own that
-// holds `ship_file` as ship.dat, with a font under SYSTEMROOT when the system
-// has one.
+// Plays `script` through the real main routine (the shared scenario run)
+// with `ship_file` as ship.dat.
 inline Transcript play(std::string_view script, const std::string& ship_file = kestrel_ship_file) {
-    namespace fs = std::filesystem;
-    const fs::path here = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / ("watch_test_" + std::to_string(::getpid()));
-    fs::create_directories(dir / "root" / "fonts");
-    std::ofstream(dir / "ship.dat") << ship_file;
-    const fs::path noto = "/usr/share/fonts/truetype/noto/NotoMono-Regular.ttf";
-    const fs::path font = dir / "root" / "fonts" / "DroidSansMono.ttf";
-    std::error_code ignored;
-    if (fs::exists(noto) && !fs::exists(font)) fs::copy_file(noto, font, ignored);
-    ::setenv("SYSTEMROOT", (dir / "root").c_str(), 1);
-    fs::current_path(dir);
-
+    scenario::Options options;
+    options.ship_file = ship_file;
+    scenario::Run run = scenario::run(script, options);
     Transcript t;
-    std::ostringstream out;
-    console::write_transcript(script, "", out, [&] { voyage::voyage_main(t.state); });
-    fs::current_path(here);
-    fs::remove_all(dir, ignored);
-
-    t.text = out.str();
-    std::istringstream in(t.text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line == "=== end") t.ended = true;
-        if (line != "=== screen") continue;
-        std::vector<std::string> rows;
-        for (int r = 0; r < 25 && std::getline(in, line); ++r) rows.push_back(line);
-        t.screens.push_back(rows);
-    }
+    t.text = std::move(run.text);
+    t.screens = std::move(run.screens);
+    t.ended = run.ending == "end";
+    t.state = std::move(run.state);
     return t;
 }
 
 // The set-up of a voyage in ship 0 (the ship file, no crew entry) with three
 // empty date entries: the Forenoon watch of 30 Kelen.
-inline const std::string file_ship_setup = "0\n\n\n\n";
+using scenario::file_ship_setup;
 // The same in ship 2, "Pinda 15", with six empty crew entries.
 inline const std::string pinda_setup = "2\n\n\n\n\n\n\n\n\n\n";
 
