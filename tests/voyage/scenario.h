@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/scripted/scripted_backend.h"
@@ -76,6 +77,14 @@ struct Options {
     std::string answers;                                      // one y or n per box, then yes
     bool font = true;                                         // false: SYSTEMROOT without a font
 };
+
+// Options with another ship file (nullopt: none), and answers.
+inline Options with_file(std::optional<std::string> ship_file, std::string answers = "") {
+    Options o;
+    o.ship_file = std::move(ship_file);
+    o.answers = std::move(answers);
+    return o;
+}
 
 // Plays `script` (the key script of the transcript tool) through voyage_main.
 inline Run run(std::string_view script, const Options& options = {}) {

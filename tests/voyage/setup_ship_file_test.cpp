@@ -1,0 +1,159 @@
+// The ship file: the sixteen label and value pairs, a missing file, short
+// and malformed files. Every run takes ship 0, so the file's values stand,
+// and stops at the watch entry of the date screen, before the first watch.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/voyage/scenario.h"
+
+namespace {
+
+using voyage::VoyageState;
+
+const std::string to_watch_entry = "0\n\n\n";
+
+// The sample file with one line replaced (or the rest cut off after it).
+std::string sample_with(int pair, const std::string& line, bool cut = false) {
+    std::istringstream in(scenario::sample_ship_file);
+    std::string out, l;
+    for (int n = 1; std::getline(in, l); ++n) {
+        if (n == pair) {
+            out += line;
+            if (cut) return out;
+        } else {
+            out += l + "\n";
+        }
+    }
+    return out;
+}
+
+TEST(ShipFile, EveryValueLandsInItsField) {
+    const scenario::Run r = scenario::run(to_watch_entry);
+    ASSERT_TRUE(r.boxes.empty());
+    const VoyageState& s = r.state;
+    EXPECT_EQ(s.ship_name, "Seawolf 54");
+    EXPECT_EQ(s.size_value, 9.5f);
+    EXPECT_EQ(s.sail_grade, "E");
+    EXPECT_EQ(s.rig, "Square");
+    EXPECT_EQ(s.port_seamanship, 61);
+    EXPECT_EQ(s.starboard_seamanship, 73);
+    EXPECT_EQ(s.port_shipwright, 44);
+    EXPECT_EQ(s.starboard_shipwright, 47);
+    EXPECT_EQ(s.port_hazard_rating, 88);
+    EXPECT_EQ(s.starboard_hazard_rating, 66);
+    EXPECT_EQ(s.hull_max, 81);
+    EXPECT_EQ(s.hull_damage, 3);
+    EXPECT_EQ(s.tightness_max, 64);
+    EXPECT_EQ(s.tightness_damage, 2);
+    EXPECT_EQ(s.rigging_max, 70);
+    EXPECT_EQ(s.rigging_damage, 5);
+    EXPECT_EQ(s.ship_modifier, 22.5f);  // (9.5 - 5) * 5
+}
+
+TEST(ShipFile, MissingFileGivesSeventeenBoxesAndEmptyValues) {
+    const scenario::Run r = scenario::run(to_watch_entry, scenario::with_file(std::nullopt));
+    std::vector<int> expected{53};
+    expected.insert(expected.end(), 16, 52);
+    ASSERT_EQ(r.box_codes(), expected);
+    EXPECT_EQ(r.boxes[0].lines.at(1), "File not found");
+    EXPECT_EQ(r.boxes[16].lines.at(1), "Bad file name or number");
+    EXPECT_EQ(r.ending, "waiting");
+
+    const VoyageState& s = r.state;
+    EXPECT_EQ(s.ship_name, "");
+    EXPECT_EQ(s.sail_grade, "");
+    EXPECT_EQ(s.rig, "");
+    for (float v : {s.size_value, s.port_seamanship, s.starboard_seamanship, s.port_shipwright,
+                    s.starboard_shipwright, s.port_hazard_rating, s.starboard_hazard_rating, s.hull_max,
+                    s.hull_damage, s.tightness_max, s.tightness_damage, s.rigging_max, s.rigging_damage})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(s.ship_modifier, -25);  // size value 0
+}
+
+TEST(ShipFile, NoAtTheFirstBoxStopsTheRun) {
+    const scenario::Run r = scenario::run("{Screen}" + to_watch_entry, scenario::with_file(std::nullopt, "n"));
+    EXPECT_EQ(r.box_codes(), std::vector<int>{53});
+    EXPECT_EQ(r.ending, "stopped");
+    EXPECT_TRUE(r.screens.empty());
+}
+
+struct FileCase {
+    const char* name;
+    std::string file;
+    std::vector<int> boxes;
+    std::string ship_name;
+    std::vector<std::pair<float VoyageState::*, float>> values;
+};
+
+class ShipFileCases : public testing::TestWithParam<FileCase> {};
+
+TEST_P(ShipFileCases, BoxesAndValues) {
+    const FileCase& c = GetParam();
+    const scenario::Run r = scenario::run(to_watch_entry, scenario::with_file(c.file));
+    EXPECT_EQ(r.box_codes(), c.boxes);
+    EXPECT_EQ(r.state.ship_name, c.ship_name);
+    for (const auto& [field, value] : c.values) EXPECT_EQ(r.state.*field, value);
+}
+
+std::string crlf(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+}
+
+std::string without_last_line_end() {
+    std::string t = scenario::sample_ship_file;
+    t.pop_back();
+    return t;
+}
+
+const std::vector<int> six_past_end(6, 62);
+
+INSTANTIATE_TEST_SUITE_P(
+    , ShipFileCases,
+    testing::Values(
+        FileCase{"EmptyFile", "", std::vector<int>(16, 62), "",
+                 {{&VoyageState::size_value, 0}, {&VoyageState::rigging_damage, 0}}},
+        // Ends after pair 10: the labels of pairs 11 to 16 fail.
+        FileCase{"TenPairs", sample_with(11, "", true), six_past_end, "Seawolf 54",
+                 {{&VoyageState::starboard_hazard_rating, 66}, {&VoyageState::hull_max, 0},
+                  {&VoyageState::hull_damage, 0}, {&VoyageState::rigging_max, 0}}},
+        // Byte 26 ends the file just the same.
+        FileCase{"EndOfFileByte", sample_with(11, "\x1a" "Hull factor maximum,81\n"), six_past_end, "Seawolf 54",
+                 {{&VoyageState::starboard_hazard_rating, 66}, {&VoyageState::hull_max, 0}}},
+        FileCase{"NoLineEndAfterTheLastValue", without_last_line_end(), {}, "Seawolf 54",
+                 {{&VoyageState::rigging_damage, 5}}},
+        FileCase{"LastLineEndsAtItsComma", sample_with(16, "Rigging damage,", true), {62}, "Seawolf 54",
+                 {{&VoyageState::rigging_max, 70}, {&VoyageState::rigging_damage, 0}}},
+        FileCase{"LastValueEmpty", sample_with(16, "Rigging damage,\n", true), {}, "Seawolf 54",
+                 {{&VoyageState::rigging_damage, 0}}},
+        FileCase{"CarriageReturnLineEnds", crlf(scenario::sample_ship_file), {}, "Seawolf 54",
+                 {{&VoyageState::size_value, 9.5f}, {&VoyageState::starboard_hazard_rating, 66},
+                  {&VoyageState::rigging_damage, 5}}},
+        FileCase{"QuotedNameWithComma", sample_with(1, "Ship name,\"Sea, Wolf 54\"\n"), {}, "Sea, Wolf 54",
+                 {{&VoyageState::size_value, 9.5f}, {&VoyageState::rigging_damage, 5}}},
+        FileCase{"Overflow", sample_with(12, "Hull damage,1e39\n"), {6}, "Seawolf 54",
+                 {{&VoyageState::hull_damage, 0}, {&VoyageState::tightness_max, 64}}},
+        FileCase{"TabBeforeDigits", sample_with(12, "Hull damage,\t3\n"), {}, "Seawolf 54",
+                 {{&VoyageState::hull_damage, 0}, {&VoyageState::tightness_max, 64}}},
+        FileCase{"WordForANumber", sample_with(2, "Size value,large\n"), {}, "Seawolf 54",
+                 {{&VoyageState::size_value, 0}, {&VoyageState::port_seamanship, 61}}},
+        // "62 5": the 5 is the label of pair 6, whose value reads the next
+        // label as 0 and stops at its first blank: "starboard watch" is the
+        // label of pair 7, and from there every value is the one of the pair
+        // before.
+        FileCase{"BlankInsideANumberShiftsTheFields", sample_with(5, "Seamanship port watch,62 5\n"), {}, "Seawolf 54",
+                 {{&VoyageState::port_seamanship, 62}, {&VoyageState::starboard_seamanship, 0},
+                  {&VoyageState::port_shipwright, 73}, {&VoyageState::hull_max, 66},
+                  {&VoyageState::rigging_damage, 70}}},
+        // An empty line is one field: pair 5 reads the label "Seamanship port
+        // watch" as 0 up to its first blank, and from there every value is
+        // the one of the pair before.
+        FileCase{"EmptyLineShiftsTheFields", sample_with(3, "\nSail grade,E\n"), {}, "Seawolf 54",
+                 {{&VoyageState::port_seamanship, 0}, {&VoyageState::starboard_seamanship, 61},
+                  {&VoyageState::rigging_damage, 70}}}),
+    [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
