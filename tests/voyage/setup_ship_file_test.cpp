@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "tests/voyage/scenario.h"
@@ -78,6 +80,29 @@ TEST(ShipFile, NoAtTheFirstBoxStopsTheRun) {
     EXPECT_EQ(r.ending, "stopped");
     EXPECT_TRUE(r.screens.empty());
 }
+
+#ifdef VOYAGE_TOOL
+// The same through the transcript tool, in a folder without a ship file.
+TEST(ShipFile, ToolStopsAtTheFirstBoxWhenAnsweredNo) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("voyage_no_ship_" + std::to_string(::getpid()));
+    fs::create_directories(folder / "fonts");
+    fs::create_symlink("/usr/share/fonts/truetype/noto/NotoMono-Regular.ttf", folder / "fonts" / "DroidSansMono.ttf");
+    const std::string command = "cd '" + folder.string() + "' && printf '0\\n' | SYSTEMROOT=. '" VOYAGE_TOOL
+                                "' --answers n";
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        EXPECT_EQ(::pclose(pipe), 0);
+    }
+    fs::remove_all(folder);
+    ASSERT_TRUE(out.starts_with("=== box Unhandled Error #53\n")) << out;
+    EXPECT_NE(out.find("\nFile not found\n"), std::string::npos);
+    EXPECT_TRUE(out.ends_with("=== answer no\n=== stopped\n")) << out;
+    EXPECT_EQ(out.find("=== box", 1), std::string::npos) << out;
+}
+#endif
 
 struct FileCase {
     const char* name;
