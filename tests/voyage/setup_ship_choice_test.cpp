@@ -35,6 +35,20 @@ TEST(ShipList, MissingFileLeavesEntryZeroEmpty) {
     EXPECT_EQ(r.row(0, 14), last_row);
 }
 
+// A name of 30 characters: entry 2's name ends in column 80, so its blanks
+// do not fit and go whole to the next row, and the list takes one row more.
+TEST(ShipList, LongNameOfTheFileShip) {
+    std::string file = scenario::sample_ship_file;
+    file.replace(file.find("Seawolf 54"), 10, "The Very Long Ship Name Of 120");
+    const scenario::Run r = scenario::run("{Screen}", scenario::with_file(file));
+    ASSERT_FALSE(r.screens.empty());
+    EXPECT_EQ(r.row(0, 1), " 0. The Very Long Ship Name Of 120S-E      1. Pinda 12      V-C      2. Pinda 15");
+    EXPECT_EQ(r.row(0, 2), "      V-C     " + std::string(66, ' '));
+    EXPECT_EQ(r.text_of(0, 3), " 3. Pinda 18      V-C      4. Pinda 21      V-C      5. Talbar 24     S-D");
+    EXPECT_EQ(r.row(0, 15), last_row);
+    EXPECT_EQ(r.row(0, 18).substr(0, 21), " Choose a shiptype ? ");
+}
+
 struct ChoiceCase {
     const char* typed;
     const char* name;
@@ -92,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"41.5", FILE_SHIP, 41.5f, 7},
                     ChoiceCase{"-0.6", FILE_SHIP, -0.6f, 7},
                     ChoiceCase{"42", FILE_SHIP, 42, 7},
-                    ChoiceCase{"1e9", FILE_SHIP, 1e9f, 7}),
+                    ChoiceCase{"1e9", FILE_SHIP, 1e9f, 7},
+                    // keys that make no number are not taken
+                    ChoiceCase{"x2", "Pinda 15", "C", "Venyn", 75, 56, 67, -13, 2, 0}),
     [](const testing::TestParamInfo<ChoiceCase>& info) {
         std::string name = "Typed_";
         for (const char* c = info.param.typed; *c; ++c) name += *c == '.' ? 'p' : *c == '-' ? 'm' : *c;
