@@ -24,7 +24,7 @@ namespace console {
 namespace {
 
 // How often the event loop looks at the screen memory.
-constexpr unsigned refresh_ms = 20;
+constexpr unsigned refresh_ms = 33;
 
 // Everything here belongs to the event loop's thread, except `program_done`.
 struct WindowState {

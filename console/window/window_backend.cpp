@@ -7,7 +7,7 @@
 namespace console {
 
 namespace {
-constexpr auto key_wait = std::chrono::milliseconds(50);
+constexpr auto key_wait = std::chrono::milliseconds(100);
 }
 
 void WindowBackend::await_key(Terminal& terminal) {

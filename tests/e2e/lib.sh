@@ -18,7 +18,10 @@ voyage_pid=
 
 cleanup() {
   if [ -n "$voyage_pid" ]; then kill "$voyage_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
   if [ -n "${E2E_KEEP:-}" ]; then mkdir -p "$E2E_KEEP" && cp -r "$work"/. "$E2E_KEEP"/; fi
   rm -rf "$work"
 }
@@ -31,18 +34,30 @@ fail() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# An X server on a display number of its own (Xvfb picks a free one), with a
-# black root window.
+# An X server of its own, with a black root window, on a display number
+# picked at random (tests run side by side, and a server that is just
+# ending may still hold a low number); tried again on another number when
+# the server does not come up.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  local i
-  for i in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
+  local attempt n i
+  for attempt in $(seq 10); do
+    n=$((100 + RANDOM % 900))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -br 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for i in $(seq 100); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if xdpyinfo -display ":$n" >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.05
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
   done
-  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 }
 
 # A folder for SYSTEMROOT whose fonts/DroidSansMono.ttf is Noto Mono.

@@ -10,6 +10,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -40,12 +41,19 @@ int close_window(Display* display, ::Window window) {
     return 0;
 }
 
-// Whether a mapped window shows a pixel that is not black.
+// Whether a mapped top-level window shows a pixel that is not black. Read
+// from the root window, over the part of the window that is on the screen.
 bool shows_something(Display* display, ::Window window) {
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
-    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, window, &a) || a.map_state != IsViewable) return false;
+    const int screen_w = DisplayWidth(display, DefaultScreen(display));
+    const int screen_h = DisplayHeight(display, DefaultScreen(display));
+    const int x0 = a.x < 0 ? 0 : a.x, y0 = a.y < 0 ? 0 : a.y;
+    const int x1 = a.x + a.width > screen_w ? screen_w : a.x + a.width;
+    const int y1 = a.y + a.height > screen_h ? screen_h : a.y + a.height;
+    if (x1 <= x0 || y1 <= y0) return false;
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x0, y0, static_cast<unsigned>(x1 - x0),
+                              static_cast<unsigned>(y1 - y0), AllPlanes, ZPixmap);
     if (!image) return false;
     bool found = false;
     for (int y = 0; y < image->height && !found; ++y)
@@ -72,11 +80,12 @@ bool shows_something(Display* display, ::Window window) {
 }
 
 int first_frame(Display* display, const char* title, char** command) {
+    // The command must not share our X connection.
+    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid < 0) return 1;
     if (pid == 0) {
-        XCloseDisplay(display);
         execvp(command[0], command);
         _exit(127);
     }

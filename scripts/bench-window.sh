@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Measures the window under Xvfb and prints the figures next to those of a
+# bare freeglut window that draws once and waits (the floor), in two kinds:
+# "clear" clears the window to white, "image" copies one white picture of
+# the window's size into it (glDrawPixels). On Mesa's software renderer the
+# first draw call beyond a clear compiles shaders, which costs some 20 MB in
+# any program; the image floor shows that part. Figures:
+#   - the time from the start to the first drawn frame (median of 5 starts),
+#   - the CPU time over 10 s while the program waits at its first prompt,
+#   - the peak resident memory.
+# Goals: first frame within 300 ms, idle CPU at most 1 % of one core, peak
+# memory at most the floor + 20 MB. Prints figures; it is not a test.
+#
+# BUILD_DIR (default build) is the build folder; the script builds there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+idle_seconds=${IDLE_SECONDS:-10}
+starts=5
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)" --target voyage bare-window xprobe >/dev/null
+voyage=$PWD/$build/voyage
+floor=$PWD/$build/tests/e2e/bare-window
+xprobe=$PWD/$build/tests/e2e/xprobe
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/voyage-bench.XXXXXX")
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# An X server of its own with a black root, on a free display number.
+for attempt in $(seq 10); do
+  n=$((100 + RANDOM % 900))
+  [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -br 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 100); do
+    kill -0 "$xvfb" 2>/dev/null || break
+    xdpyinfo -display ":$n" >/dev/null 2>&1 && kill -0 "$xvfb" 2>/dev/null && break 2
+    sleep 0.05
+  done
+  kill "$xvfb" 2>/dev/null || true
+  xvfb=
+done
+[ -n "${xvfb:-}" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+pids+=("$xvfb")
+export DISPLAY=":$n"
+
+mkdir -p "$work/root/fonts"
+ln -sf /usr/share/fonts/truetype/noto/NotoMono-Regular.ttf "$work/root/fonts/DroidSansMono.ttf"
+export SYSTEMROOT=$work/root
+
+# CPU nanoseconds of all the threads of a process.
+cpu_ns() {
+  local total=0 t
+  for t in /proc/"$1"/task/*/schedstat; do
+    total=$((total + $(cut -d' ' -f1 "$t" 2>/dev/null || echo 0)))
+  done
+  echo "$total"
+}
+
+# Ends a process and waits until it is gone (or only a zombie).
+stop() {
+  kill "$1" 2>/dev/null || true
+  while kill -0 "$1" 2>/dev/null && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]; do sleep 0.02; done
+}
+
+# Prints "FIRST_FRAME_MS IDLE_CPU_PERCENT PEAK_MB" for a title and a command.
+measure() {
+  local title=$1
+  shift
+  local frames=() pid ms i
+  for i in $(seq "$starts"); do
+    read -r pid ms < <("$xprobe" first-frame "$title" "$@")
+    pids+=("$pid")
+    frames+=("$ms")
+    if [ "$i" -lt "$starts" ]; then stop "$pid"; fi
+  done
+  local median
+  median=$(printf '%s\n' "${frames[@]}" | sort -n | sed -n "$(((starts + 1) / 2))p")
+  sleep 1  # let the start settle: the program now waits at its prompt
+  local before after
+  before=$(cpu_ns "$pid")
+  sleep "$idle_seconds"
+  after=$(cpu_ns "$pid")
+  local peak_kb
+  peak_kb=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
+  stop "$pid"
+  awk -v f="$median" -v b="$before" -v a="$after" -v s="$idle_seconds" -v p="$peak_kb" \
+    'BEGIN { printf "%.1f %.3f %.1f\n", f, (a - b) / (s * 1e7), p / 1024 }'
+}
+
+measure Untitled "$voyage" >"$work/voyage.figures"
+measure Floor "$floor" >"$work/floor.figures"
+measure Floor "$floor" --image >"$work/image.figures"
+read -r v_frame v_cpu v_mem <"$work/voyage.figures"
+read -r f_frame f_cpu f_mem <"$work/floor.figures"
+read -r i_frame i_cpu i_mem <"$work/image.figures"
+
+verdict() { if awk -v x="$1" -v y="$2" 'BEGIN { exit !(x <= y) }'; then echo met; else echo MISSED; fi; }
+
+row() { printf '%-34s %10s %10s %10s   %s\n' "$@"; }
+row "" voyage "floor:" "floor:" goal
+row "" "" clear image ""
+row "first frame after start (ms)" "$v_frame" "$f_frame" "$i_frame" "<= 300 ($(verdict "$v_frame" 300))"
+row "CPU while waiting, ${idle_seconds} s (% core)" "$v_cpu" "$f_cpu" "$i_cpu" "<= 1 ($(verdict "$v_cpu" 1))"
+mem_goal=$(awk -v f="$f_mem" 'BEGIN { printf "%.1f", f + 20 }')
+row "peak resident memory (MB)" "$v_mem" "$f_mem" "$i_mem" "<= clear + 20 = $mem_goal ($(verdict "$v_mem" "$mem_goal"))"
+awk -v v="$v_mem" -v f="$f_mem" -v i="$i_mem" \
+  'BEGIN { printf "memory above the floors: %.1f MB above clear, %.1f MB above image\n", v - f, v - i }'
