@@ -5,6 +5,7 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -39,6 +40,12 @@ struct WindowState {
     int drawn_font = -1;
     std::shared_ptr<const GlyphSet> glyphs;
 
+    // freeglut passes neither Pause nor Break on: a connection of our own
+    // to the X server hears the key presses of our windows for them.
+    Display* key_display = nullptr;
+    ::Window screen_id = 0;
+    bool paused = false;
+
     int box_window = 0;
     ErrorBoxLayout box_layout;
     BoxButton box_focus = BoxButton::yes;
@@ -64,6 +71,55 @@ void type_key(std::string key) {
         t.keys.push(std::move(key));
     }
     t.key_arrived.notify_all();
+}
+
+// The X window of the current freeglut window.
+::Window current_x_window() { return glXGetCurrentDrawable(); }
+
+void listen_for_pause_keys(::Window id) {
+    WindowState& w = window();
+    if (!w.key_display || !id) return;
+    XSelectInput(w.key_display, id, KeyPressMask);
+    XFlush(w.key_display);
+}
+
+void open_pause_key_connection() {
+    WindowState& w = window();
+    Display* glut_display = glXGetCurrentDisplay();
+    if (!glut_display) return;
+    w.key_display = XOpenDisplay(DisplayString(glut_display));
+    w.screen_id = current_x_window();
+    listen_for_pause_keys(w.screen_id);
+}
+
+// Ctrl+Break (Break, or Ctrl with Pause) ends the program at once, in any
+// of our windows. Pause in the screen's window holds the program until the
+// next key, which is taken by the pause and not passed on. The events of
+// this connection are read before every key that freeglut gives, so the
+// order of the keys is kept.
+void read_pause_keys() {
+    WindowState& w = window();
+    if (!w.key_display) return;
+    while (XPending(w.key_display)) {
+        XEvent event;
+        XNextEvent(w.key_display, &event);
+        if (event.type != KeyPress) continue;
+        const KeySym sym = XLookupKeysym(&event.xkey, 0);
+        if (sym == XK_Break || (sym == XK_Pause && (event.xkey.state & ControlMask))) end_process();
+        if (sym == XK_Pause && event.xkey.window == w.screen_id && !w.box_window) w.paused = true;
+    }
+}
+
+// A key of the screen's window: into the key buffer, unless it ends a pause.
+void deliver_key(std::string key) {
+    read_pause_keys();
+    WindowState& w = window();
+    if (w.box_window) return;  // the error box is modal
+    if (w.paused) {
+        w.paused = false;
+        return;
+    }
+    type_key(std::move(key));
 }
 
 // Copies an image to the current window's back buffer, top-left aligned,
@@ -130,12 +186,11 @@ void on_reshape(int, int) { glutPostRedisplay(); }
 // Ordinary keys come as their character; Delete, which freeglut gives as
 // the character 127, is the extended key.
 void on_screen_key(unsigned char key, int, int) {
-    if (window().box_window) return;  // the error box is modal
     if (key == 127) {
-        type_key(key::extended(key::del));
+        deliver_key(key::extended(key::del));
         return;
     }
-    type_key(std::string(1, static_cast<char>(key)));
+    deliver_key(std::string(1, static_cast<char>(key)));
 }
 
 int scan_code(int glut_key) {
@@ -167,8 +222,7 @@ int scan_code(int glut_key) {
 }
 
 void on_screen_special(int glut_key, int, int) {
-    if (window().box_window) return;
-    if (const int scan = scan_code(glut_key)) type_key(key::extended(scan));
+    if (const int scan = scan_code(glut_key)) deliver_key(key::extended(scan));
 }
 
 // ---- the error box -------------------------------------------------------
@@ -179,9 +233,9 @@ void make_dialog(int box, int owner) {
     Display* display = glXGetCurrentDisplay();
     if (!display) return;
     glutSetWindow(owner);
-    const ::Window owner_id = glXGetCurrentDrawable();
+    const ::Window owner_id = current_x_window();
     glutSetWindow(box);
-    const ::Window box_id = glXGetCurrentDrawable();
+    const ::Window box_id = current_x_window();
     if (!owner_id || !box_id) return;
     XSetTransientForHint(display, box_id, owner_id);
     XSizeHints* hints = XAllocSizeHints();
@@ -285,6 +339,8 @@ void open_box(const BoxRequest& request) {
     glutMouseFunc(on_box_mouse);
     glutCloseFunc(on_box_close);
     make_dialog(w.box_window, w.screen_window);
+    glutSetWindow(w.box_window);
+    listen_for_pause_keys(current_x_window());
     glutSetWindow(w.screen_window);
 }
 
@@ -292,6 +348,7 @@ void open_box(const BoxRequest& request) {
 
 void on_tick(int) {
     WindowState& w = window();
+    read_pause_keys();
     if (w.program_done) {
         w.program.join();
         end_process();
@@ -332,6 +389,7 @@ void run_in_window(int& argc, char** argv, std::function<void()> main) {
     glutKeyboardFunc(on_screen_key);
     glutSpecialFunc(on_screen_special);
     glutCloseFunc(on_screen_close);
+    open_pause_key_connection();
     glutTimerFunc(0, on_tick, 0);
     glutMainLoop();
     end_process();

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The keys that freeglut does not pass on, at the ship prompt:
+#   pause_keys.sh pause  Pause holds the program until the next key, which
+#                        the pause takes: after Pause, 1, 2 only "2" is echoed.
+#   pause_keys.sh break  Ctrl+Break ends the program within a second, with
+#                        exit status 0 and no error output.
+source "$(dirname "$0")/lib.sh"
+start_x
+root=$(font_root)
+start_voyage "$root"
+window=$(wait_window Untitled)
+xdotool windowmove --sync "$window" 0 0
+expected_screen start "" "$root"
+wait_screen "$window" start
+focus "$window"
+case "${1:?pause or break}" in
+  pause)
+    xdotool key Pause
+    xdotool type --delay 40 "12"
+    expected_screen typed "2" "$root"
+    wait_screen "$window" typed
+    ;;
+  break)
+    xdotool key ctrl+Pause
+    wait_program_end "$voyage_pid" 1000
+    [ "$exit_status" = 0 ] || fail "exit status $exit_status"
+    no_error_output
+    ;;
+  *) fail "pause_keys.sh pause|break" ;;
+esac
