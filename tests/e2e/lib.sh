@@ -34,28 +34,21 @@ fail() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# An X server of its own, with a black root window, on a display number
-# picked at random (tests run side by side, and a server that is just
-# ending may still hold a low number); tried again on another number when
-# the server does not come up.
+# An X server of its own, with a black root window. The server picks a free
+# display number itself and writes it to the file behind fd 3, so tests
+# that run side by side never share a server.
 start_x() {
-  local attempt n i
-  for attempt in $(seq 10); do
-    n=$((100 + RANDOM % 900))
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -br 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for i in $(seq 100); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      if xdpyinfo -display ":$n" >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      sleep 0.05
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
+  local i n
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for i in $(seq 200); do
+    n=$(head -n 1 "$work/display" 2>/dev/null || true)
+    if [ -n "$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
   done
   fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 }
