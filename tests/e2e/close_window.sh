@@ -7,12 +7,7 @@ source "$(dirname "$0")/lib.sh"
 start_x
 case "${1:?prompt or box}" in
   prompt)
-    root=$(font_root)
-    start_voyage "$root"
-    window=$(wait_window Untitled)
-    xdotool windowmove --sync "$window" 0 0
-    expected_screen start "" "$root"
-    wait_screen "$window" start
+    start_voyage_at_ship_list
     ;;
   box)
     start_voyage "$(no_font_root)"

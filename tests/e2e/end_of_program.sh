@@ -37,11 +37,7 @@ root=$(font_root)
 expected_screen ended "$keys" "$root"
 grep -qx '=== end' "$work/ended.transcript" || fail "the key script does not end the voyage"
 
-start_voyage "$root"
-window=$(wait_window Untitled)
-xdotool windowmove --sync "$window" 0 0
-expected_screen start "" "$root"
-wait_screen "$window" start
+start_voyage_at_ship_list
 
 focus "$window"
 for ((i = 0; i < ${#keys}; i++)); do

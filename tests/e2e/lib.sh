@@ -144,6 +144,17 @@ wait_screen() {
   fail "the window does not show the screen \"$name\" ($differ pixels differ)"
 }
 
+# Starts the program with the font and waits until its window, moved to
+# the top left corner, shows the ship list; sets `root` and `window`.
+start_voyage_at_ship_list() {
+  root=$(font_root)
+  start_voyage "$root"
+  window=$(wait_window Untitled)
+  xdotool windowmove --sync "$window" 0 0
+  expected_screen start "" "$root"
+  wait_screen "$window" start
+}
+
 # Gives window $1 the keyboard (the tests' server has no window manager).
 focus() {
   xdotool mousemove --window "$1" 5 5

@@ -6,12 +6,7 @@
 #                        exit status 0 and no error output.
 source "$(dirname "$0")/lib.sh"
 start_x
-root=$(font_root)
-start_voyage "$root"
-window=$(wait_window Untitled)
-xdotool windowmove --sync "$window" 0 0
-expected_screen start "" "$root"
-wait_screen "$window" start
+start_voyage_at_ship_list
 focus "$window"
 case "${1:?pause or break}" in
   pause)

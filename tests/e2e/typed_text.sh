@@ -3,12 +3,7 @@
 # ship prompt, Backspace takes one back, Enter takes the entry.
 source "$(dirname "$0")/lib.sh"
 start_x
-root=$(font_root)
-start_voyage "$root"
-window=$(wait_window Untitled)
-xdotool windowmove --sync "$window" 0 0
-expected_screen start "" "$root"
-wait_screen "$window" start
+start_voyage_at_ship_list
 
 focus "$window"
 xdotool type --delay 40 "12"
