@@ -80,13 +80,13 @@ constexpr std::array<Direction, 6> directions = {{
 void begin_watch(VoyageState& s) {
     put_crew_on_duty(s);
     set_light(s);
-    const WeatherRow row = weather_of_watch(s);
+    const WeatherRow& row = weather_of_watch(s);
     end_step(701);
     set_light_and_temperature_text(s, row);
 }
 
 void set_sky_and_costs(VoyageState& s) {
-    const WeatherRow row = weather_of_watch(s);
+    const WeatherRow& row = weather_of_watch(s);
     end_step(711);
     if (row.sky == 0) s.sky_text = "clear skies";
     if (row.sky == 1) s.sky_text = "cloudy skies";

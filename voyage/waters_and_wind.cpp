@@ -42,7 +42,7 @@ void set_waters_and_wind(VoyageState& s) {
     s.waters_name = waters.name;
     s.waters_code = waters.code;
 
-    const WeatherRow row = weather_of_watch(s);
+    const WeatherRow& row = weather_of_watch(s);
     end_step(801);
     s.wind_strength = row.low;
     if (d6_roll > waters.step_up_above) {
