@@ -1,58 +1,61 @@
 #include "console/number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace console {
 
 namespace {
 
-// Significant digits (trailing zeros dropped) and decimal exponent of a
-// finite, non-zero magnitude, at the given number of significant digits.
+// The significant digits (trailing zeros dropped) and the decimal exponent of
+// a finite, non-zero magnitude rounded to `precision` significant digits,
+// halves to even, as printf's "%.*e" gives them.
 struct Digits {
-    std::string digits;
+    char digits[24];
+    int count = 0;
     int exponent = 0;
 };
 
 Digits significant_digits(double magnitude, int precision) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, magnitude);
-    std::string text = buffer;
-    const auto e = text.find('e');
+    char buffer[40];
+    const char* const end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision - 1).ptr;
     Digits result;
-    result.exponent = std::atoi(text.c_str() + e + 1);
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] != '.') result.digits += text[i];
-    while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+    const char* p = buffer;
+    for (; *p != 'e'; ++p)
+        if (*p != '.') result.digits[result.count++] = *p;
+    while (result.count > 1 && result.digits[result.count - 1] == '0') --result.count;
+    std::from_chars(p[1] == '+' ? p + 2 : p + 1, end, result.exponent);
     return result;
 }
 
-// Plain form when it needs at most `precision` digits, else scientific.
-std::string layout(const Digits& d, int precision, char exponent_letter) {
-    const int count = static_cast<int>(d.digits.size());
+// Plain form when it needs at most `precision` digits, else scientific with a
+// signed exponent of at least two digits.
+std::string layout(bool negative, const Digits& d, int precision, char exponent_letter) {
+    const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));
+    const int count = d.count;
     const int e = d.exponent;
-    std::string text;
+    std::string text(1, negative ? '-' : ' ');
     if (e >= 0 && e < precision) {
         if (count <= e + 1) {
-            text = d.digits + std::string(e + 1 - count, '0');
+            text.append(digits).append(static_cast<std::size_t>(e + 1 - count), '0');
         } else {
-            text = d.digits.substr(0, e + 1) + "." + d.digits.substr(e + 1);
+            text.append(digits.substr(0, e + 1)).append(1, '.').append(digits.substr(e + 1));
         }
     } else if (e < 0 && -e - 1 + count <= precision) {
-        text = "." + std::string(-e - 1, '0') + d.digits;
+        text.append(1, '.').append(static_cast<std::size_t>(-e - 1), '0').append(digits);
     } else {
-        text = d.digits.substr(0, 1);
-        if (count > 1) text += "." + d.digits.substr(1);
-        char exponent[16];
-        std::snprintf(exponent, sizeof exponent, "%c%c%02d", exponent_letter, e < 0 ? '-' : '+',
-                      std::abs(e));
-        text += exponent;
+        text.append(digits.substr(0, 1));
+        if (count > 1) text.append(1, '.').append(digits.substr(1));
+        const int magnitude = std::abs(e);
+        text.append(1, exponent_letter).append(1, e < 0 ? '-' : '+');
+        if (magnitude < 10) text.append(1, '0');
+        char exponent[8];
+        text.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, magnitude).ptr);
     }
     return text;
 }
-
-std::string sign_of(bool negative) { return negative ? "-" : " "; }
 
 std::string special_text(double value) {
     if (std::isnan(value)) return " NAN";
@@ -63,21 +66,21 @@ std::string special_text(double value) {
 
 std::string number_text(float value) {
     if (!std::isfinite(value)) return special_text(value);
-    const bool negative = value < 0;
     if (value == 0) return " 0";
-    return sign_of(negative) + layout(significant_digits(std::fabs(double(value)), 7), 7, 'E');
+    constexpr int precision = 7;
+    return layout(value < 0, significant_digits(std::fabs(double(value)), precision), precision, 'E');
 }
 
 std::string number_text(double value) {
     if (!std::isfinite(value)) return special_text(value);
-    const bool negative = value < 0;
     if (value == 0) return " 0";
-    Digits d = significant_digits(std::fabs(value), 16);
-    // Sixteen digits, unless the sixteenth is a 9: then fifteen.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15e", std::fabs(value));
-    if (buffer[16] == '9') d = significant_digits(std::fabs(value), 15);
-    return sign_of(negative) + layout(d, 16, 'D');
+    constexpr int precision = 16;
+    Digits d = significant_digits(std::fabs(value), precision);
+    // Sixteen digits, unless the sixteenth is a 9: then fifteen. (A sixteenth
+    // digit of 0 was dropped with the trailing zeros.)
+    if (d.count == precision && d.digits[precision - 1] == '9')
+        d = significant_digits(std::fabs(value), precision - 1);
+    return layout(value < 0, d, precision, 'D');
 }
 
 }  // namespace console

@@ -1,7 +1,8 @@
 #include "console/numeric_template.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 
 #include "console/number_text.h"
 
@@ -9,11 +10,13 @@ namespace console {
 
 namespace {
 
+// The digits of a whole number: all of them below 1e16 (where a double holds
+// every whole number exactly), else its decimal text.
 std::string whole_number_digits(double magnitude) {
     if (magnitude < 1e16) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);
-        return buffer;
+        char buffer[24];
+        const auto whole = static_cast<std::uint64_t>(magnitude);
+        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, whole).ptr);
     }
     return number_text(static_cast<float>(magnitude)).substr(1);
 }

@@ -32,11 +32,13 @@ void Screen::set_font(int handle) {
     changed();
 }
 
+// One blank row is made, then copied to the other rows.
 void Screen::clear() {
     Cell blank;
     blank.fg = static_cast<std::uint8_t>(fg_);
     blank.bg = static_cast<std::uint8_t>(bg_);
-    cells_.fill(blank);
+    std::fill_n(cells_.begin(), cols, blank);
+    for (int row = 2; row <= rows; ++row) std::copy_n(cells_.begin(), cols, cells_.begin() + index(row, 1));
     row_ = 1;
     col_ = 1;
     changed();
