@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace console {
@@ -17,11 +18,24 @@ struct Digits {
     int exponent = 0;
 };
 
+// A whole number of at most seven digits (the most common number by far)
+// needs no rounding: its digits are those of the whole number.
+bool whole_digits(double magnitude, Digits& result) {
+    if (!(magnitude < 1e7) || magnitude != std::floor(magnitude)) return false;
+    const auto whole = static_cast<std::uint32_t>(magnitude);
+    result.count = static_cast<int>(std::to_chars(result.digits, result.digits + sizeof result.digits, whole).ptr -
+                                    result.digits);
+    result.exponent = result.count - 1;
+    while (result.count > 1 && result.digits[result.count - 1] == '0') --result.count;
+    return true;
+}
+
 Digits significant_digits(double magnitude, int precision) {
+    Digits result;
+    if (precision >= 7 && whole_digits(magnitude, result)) return result;
     char buffer[40];
     const char* const end =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision - 1).ptr;
-    Digits result;
     const char* p = buffer;
     for (; *p != 'e'; ++p)
         if (*p != '.') result.digits[result.count++] = *p;

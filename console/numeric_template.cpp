@@ -1,5 +1,6 @@
 #include "console/numeric_template.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,28 +13,32 @@ namespace {
 
 // The digits of a whole number: all of them below 1e16 (where a double holds
 // every whole number exactly), else its decimal text.
-std::string whole_number_digits(double magnitude) {
+void append_whole_number(std::string& out, double magnitude) {
     if (magnitude < 1e16) {
         char buffer[24];
         const auto whole = static_cast<std::uint64_t>(magnitude);
-        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, whole).ptr);
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, whole).ptr);
+        return;
     }
-    return number_text(static_cast<float>(magnitude)).substr(1);
+    out += number_text(static_cast<float>(magnitude)).substr(1);
 }
 
-std::string field_text(float value, std::size_t width) {
+void append_field(std::string& out, float value, std::size_t width) {
     const double rounded = std::round(static_cast<double>(value));  // halves away from zero
-    const bool negative = value < 0;
-    std::string text = (negative ? "-" : "") + whole_number_digits(std::fabs(rounded));
-    if (text.size() > width) return "%" + text;
-    return std::string(width - text.size(), ' ') + text;
+    std::string text;
+    if (value < 0) text = "-";
+    append_whole_number(text, std::fabs(rounded));
+    if (text.size() > width) out += '%';
+    else out.append(width - text.size(), ' ');
+    out += text;
 }
 
 }  // namespace
 
 TemplateText format_template(std::string_view pattern, std::span<const float> values) {
     TemplateText out;
-    if (pattern.find('#') == std::string_view::npos) {
+    const std::size_t first_field = pattern.find('#');
+    if (first_field == std::string_view::npos) {
         out.text = pattern;
         return out;
     }
@@ -44,22 +49,19 @@ TemplateText format_template(std::string_view pattern, std::span<const float> va
             if (next == values.size()) break;
             i = 0;  // more values than fields: the template starts again
         }
-        if (pattern[i] != '#') {
-            out.text += pattern[i++];
-            continue;
-        }
+        const std::size_t field = std::min(pattern.find('#', i), pattern.size());
+        out.text.append(pattern.substr(i, field - i));
+        i = field;
+        if (i == pattern.size()) continue;
         if (next == values.size()) break;
-        std::size_t width = 0;
-        while (i < pattern.size() && pattern[i] == '#') {
-            ++width;
-            ++i;
-        }
+        const std::size_t end = std::min(pattern.find_first_not_of('#', i), pattern.size());
         const float value = values[next++];
         if (!std::isfinite(value)) {
             out.failed = true;
             return out;
         }
-        out.text += field_text(value, width);
+        append_field(out.text, value, end - i);
+        i = end;
     }
     return out;
 }

@@ -9,21 +9,14 @@
 
 namespace console {
 
-Runtime& runtime() {
-    static Runtime instance;
-    return instance;
-}
+Runtime the_runtime;
+Terminal the_terminal;
 
 std::string native_path(std::string_view path) {
     std::string out(path);
     for (char& ch : out)
         if (ch == '\\') ch = '/';
     return out;
-}
-
-Terminal& terminal() {
-    static Terminal instance;
-    return instance;
 }
 
 void start_runtime(Backend& b) {
@@ -105,10 +98,10 @@ void end_row() {
     change_screen([](Screen& s) { s.end_row(); });
 }
 
-void detail::print_items(const std::string* items, std::size_t count, bool end) {
+void detail::print_items(const Item* items, std::size_t count, bool end) {
     if (step_failed()) return;
     change_screen([&](Screen& s) {
-        for (std::size_t i = 0; i < count; ++i) s.print_item(items[i]);
+        for (std::size_t i = 0; i < count; ++i) s.print_item(items[i].text());
         if (end) s.end_row();
     });
 }

@@ -49,24 +49,35 @@ void end_row();
 // A print list of texts and numbers (a number prints as its decimal text and
 // one blank), staying on the row; print_line ends the row after it.
 namespace detail {
-inline std::string item(const std::string& text) { return text; }
-inline std::string item(const char* text) { return text; }
-inline std::string item(float number) { return number_text(number) + " "; }
-inline std::string item(double number) { return number_text(number) + " "; }
-template <class T> std::string item(T) = delete;  // say float or double
-void print_items(const std::string* items, std::size_t count, bool end);
+class Item {
+public:
+    Item(std::string_view text) : text_(text) {}
+    Item(const std::string& text) : text_(text) {}
+    Item(const char* text) : text_(text) {}
+    Item(float number) : number_(number_text(number) + " "), is_number_(true) {}
+    Item(double number) : number_(number_text(number) + " "), is_number_(true) {}
+    template <class T> Item(T) = delete;  // say float or double
+    Item(const Item&) = delete;
+    std::string_view text() const { return is_number_ ? std::string_view(number_) : text_; }
+
+private:
+    std::string_view text_;
+    std::string number_;
+    bool is_number_ = false;
+};
+void print_items(const Item* items, std::size_t count, bool end);
 }  // namespace detail
 
 template <class... Items>
 void print(const Items&... items) {
-    const std::string texts[] = {detail::item(items)..., std::string()};
-    detail::print_items(texts, sizeof...(Items), false);
+    const detail::Item list[] = {items..., ""};
+    detail::print_items(list, sizeof...(Items), false);
 }
 
 template <class... Items>
 void print_line(const Items&... items) {
-    const std::string texts[] = {detail::item(items)..., std::string()};
-    detail::print_items(texts, sizeof...(Items), true);
+    const detail::Item list[] = {items..., ""};
+    detail::print_items(list, sizeof...(Items), true);
 }
 
 // Values through a numeric template, printed from the cursor without the

@@ -22,7 +22,8 @@ struct Runtime {
     std::map<int, FieldReader> files;
 };
 
-Runtime& runtime();
+extern Runtime the_runtime;
+inline Runtime& runtime() { return the_runtime; }
 inline Backend& backend() { return *runtime().backend; }
 
 template <class Change>

@@ -94,8 +94,23 @@ void Screen::print_item(std::string_view text) {
     print_raw(text);
 }
 
+// Row by row: the part of the text that fits in the rest of the row at once.
 void Screen::print_raw(std::string_view text) {
-    for (char ch : text) put_char(static_cast<unsigned char>(ch));
+    while (!text.empty()) {
+        if (col_ > cols) {
+            next_row();
+            col_ = 1;
+        }
+        const std::size_t room = static_cast<std::size_t>(cols - col_ + 1);
+        const std::size_t count = std::min(room, text.size());
+        Cell* cell = &at(row_, col_);
+        for (std::size_t i = 0; i < count; ++i)
+            cell[i] = {static_cast<unsigned char>(text[i]), static_cast<std::uint8_t>(fg_),
+                       static_cast<std::uint8_t>(bg_)};
+        col_ += static_cast<int>(count);
+        text.remove_prefix(count);
+        changed();
+    }
 }
 
 void Screen::erase_back() {

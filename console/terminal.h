@@ -34,6 +34,7 @@ struct Terminal {
 };
 
 // The one terminal of the program.
-Terminal& terminal();
+extern Terminal the_terminal;
+inline Terminal& terminal() { return the_terminal; }
 
 }  // namespace console
