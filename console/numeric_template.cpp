@@ -11,59 +11,93 @@ namespace console {
 
 namespace {
 
-// The digits of a whole number: all of them below 1e16 (where a double holds
-// every whole number exactly), else its decimal text.
-void append_whole_number(std::string& out, double magnitude) {
+// Writes the digits of a whole number so that they end at `end`, and gives
+// the first: all of them below 1e16 (where a double holds every whole number
+// exactly), else its decimal text.
+char* whole_number_digits(double magnitude, char* end) {
+    char digits[24];
+    char* digits_end = digits;
     if (magnitude < 1e16) {
-        char buffer[24];
-        const auto whole = static_cast<std::uint64_t>(magnitude);
-        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, whole).ptr);
-        return;
+        digits_end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(magnitude)).ptr;
+    } else {
+        const std::string text = number_text(static_cast<float>(magnitude));
+        digits_end = std::copy(text.begin() + 1, text.end(), digits);
     }
-    out += number_text(static_cast<float>(magnitude)).substr(1);
+    return std::copy_backward(digits, digits_end, end);
 }
 
-void append_field(std::string& out, float value, std::size_t width) {
+// Gathers the text of one template and passes it on in blocks.
+class Gathered {
+public:
+    explicit Gathered(TemplateOutput& out) : out_(out) {}
+    ~Gathered() { flush(); }
+    void add(char ch) {
+        if (size_ == sizeof buffer_) flush();
+        buffer_[size_++] = ch;
+    }
+    void add(std::string_view text) {
+        for (char ch : text) add(ch);
+    }
+    void flush() {
+        if (size_ > 0) out_.put(std::string_view(buffer_, size_));
+        size_ = 0;
+    }
+
+private:
+    TemplateOutput& out_;
+    char buffer_[128];
+    std::size_t size_ = 0;
+};
+
+void add_field(Gathered& out, float value, std::size_t width) {
     const double rounded = std::round(static_cast<double>(value));  // halves away from zero
-    std::string text;
-    if (value < 0) text = "-";
-    append_whole_number(text, std::fabs(rounded));
-    if (text.size() > width) out += '%';
-    else out.append(width - text.size(), ' ');
-    out += text;
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    char* first = whole_number_digits(std::fabs(rounded), end);
+    if (value < 0) *--first = '-';
+    const auto size = static_cast<std::size_t>(end - first);
+    if (size > width) out.add('%');
+    for (std::size_t blank = size; blank < width; ++blank) out.add(' ');
+    out.add(std::string_view(first, size));
 }
+
+struct TextOutput final : TemplateOutput {
+    std::string text;
+    void put(std::string_view piece) override { text.append(piece); }
+};
 
 }  // namespace
 
-TemplateText format_template(std::string_view pattern, std::span<const float> values) {
-    TemplateText out;
-    const std::size_t first_field = pattern.find('#');
-    if (first_field == std::string_view::npos) {
-        out.text = pattern;
-        return out;
+bool write_template(std::string_view pattern, std::span<const float> values, TemplateOutput& out) {
+    Gathered text(out);
+    if (pattern.find('#') == std::string_view::npos) {
+        text.add(pattern);
+        return true;
     }
     std::size_t next = 0;
     std::size_t i = 0;
     while (true) {
         if (i == pattern.size()) {
-            if (next == values.size()) break;
+            if (next == values.size()) return true;
             i = 0;  // more values than fields: the template starts again
         }
-        const std::size_t field = std::min(pattern.find('#', i), pattern.size());
-        out.text.append(pattern.substr(i, field - i));
-        i = field;
-        if (i == pattern.size()) continue;
-        if (next == values.size()) break;
-        const std::size_t end = std::min(pattern.find_first_not_of('#', i), pattern.size());
-        const float value = values[next++];
-        if (!std::isfinite(value)) {
-            out.failed = true;
-            return out;
+        if (pattern[i] != '#') {
+            text.add(pattern[i++]);
+            continue;
         }
-        append_field(out.text, value, end - i);
-        i = end;
+        if (next == values.size()) return true;
+        std::size_t width = 0;
+        for (; i < pattern.size() && pattern[i] == '#'; ++i) ++width;
+        const float value = values[next++];
+        if (!std::isfinite(value)) return false;
+        add_field(text, value, width);
     }
-    return out;
+}
+
+TemplateText format_template(std::string_view pattern, std::span<const float> values) {
+    TextOutput out;
+    const bool made = write_template(pattern, values, out);
+    return {std::move(out.text), !made};
 }
 
 }  // namespace console

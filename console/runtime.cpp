@@ -107,14 +107,21 @@ void detail::print_items(const Item* items, std::size_t count, bool end) {
 }
 
 namespace {
+struct ScreenOutput final : TemplateOutput {
+    explicit ScreenOutput(Screen& s) : screen(s) {}
+    void put(std::string_view piece) override { screen.print_raw(piece); }
+    Screen& screen;
+};
+
 void print_template(std::string_view pattern, std::initializer_list<float> values, bool end) {
     if (step_failed()) return;
-    const TemplateText made = format_template(pattern, std::span<const float>(values.begin(), values.size()));
+    bool made = false;
     change_screen([&](Screen& s) {
-        s.print_raw(made.text);
-        if (end && !made.failed) s.end_row();
+        ScreenOutput out(s);
+        made = write_template(pattern, std::span<const float>(values.begin(), values.size()), out);
+        if (end && made) s.end_row();
     });
-    if (made.failed) raise_error(illegal_function_call);
+    if (!made) raise_error(illegal_function_call);
 }
 }  // namespace
 
