@@ -1,7 +1,7 @@
 #include "console/number_parse.h"
 
-#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -33,6 +33,67 @@ private:
     std::size_t end_ = 0;
 };
 
+bool is_digit(int ch) { return ch >= '0' && ch <= '9'; }
+bool is_sign(int ch) { return ch == '+' || ch == '-'; }
+bool is_exponent_letter(int ch) { return ch == 'e' || ch == 'E' || ch == 'd' || ch == 'D'; }
+
+// A decimal number as the grammar takes it, character by character.
+struct DecimalScan {
+    std::string literal;          // sign, digits, point and exponent, as strtold reads them
+    std::size_t taken = 0;        // characters taken, a lone sign or point included
+    std::size_t length = 0;       // characters of the number: 0 without digits
+    bool has_digits = false;
+    bool whole = true;            // no point and no exponent: the literal is a whole number
+    int digit_count = 0;
+    std::uint64_t digits = 0;     // the whole number, while it has at most 19 digits
+};
+
+DecimalScan scan_decimal(Cursor& c) {
+    DecimalScan d;
+    if (is_sign(c.peek())) {
+        d.literal += static_cast<char>(c.peek());
+        c.take();
+    }
+    bool point = false;
+    while (true) {
+        const int ch = c.peek();
+        if (is_digit(ch)) {
+            d.has_digits = true;
+            if (!point && ++d.digit_count <= 19) d.digits = d.digits * 10 + static_cast<unsigned>(ch - '0');
+        } else if (ch == '.' && !point) {
+            point = true;
+            d.whole = false;
+        } else {
+            break;
+        }
+        d.literal += static_cast<char>(ch);
+        c.take();
+    }
+    d.taken = c.end();
+    if (!d.has_digits) return d;
+    d.length = c.end();
+    if (!is_exponent_letter(c.peek())) return d;
+    c.take();
+    std::string exponent = "e";
+    if (is_sign(c.peek())) {
+        exponent += static_cast<char>(c.peek());
+        c.take();
+    }
+    bool exponent_digits = false;
+    while (is_digit(c.peek())) {
+        exponent += static_cast<char>(c.peek());
+        exponent_digits = true;
+        c.take();
+    }
+    if (exponent_digits) {
+        d.literal += exponent;
+        d.whole = false;
+    }
+    d.taken = c.end();
+    d.length = c.end();
+    return d;
+}
+
 void finish(ParsedNumber& n) {
     n.overflows_single = std::fabs(n.value) > largest_single;
 }
@@ -43,7 +104,7 @@ ParsedNumber parse_based(Cursor& c, int base) {
     while (true) {
         const int ch = c.peek();
         int digit = -1;
-        if (ch >= '0' && ch <= '9') digit = ch - '0';
+        if (is_digit(ch)) digit = ch - '0';
         else if (base == 16 && ch >= 'a' && ch <= 'f') digit = ch - 'a' + 10;
         else if (base == 16 && ch >= 'A' && ch <= 'F') digit = ch - 'A' + 10;
         if (digit < 0 || digit >= base) break;
@@ -72,51 +133,29 @@ ParsedNumber parse_number(std::string_view text, bool skip_blanks) {
         }
         return {};
     }
-    std::string literal;
+    const DecimalScan d = scan_decimal(c);
+    if (!d.has_digits) return {};
     ParsedNumber n;
-    if (c.peek() == '+' || c.peek() == '-') {
-        literal += static_cast<char>(c.peek());
-        c.take();
+    n.has_digits = true;
+    n.length = d.length;
+    if (d.whole && d.digit_count <= 19) {
+        // A whole number of at most 19 digits is exact in extended precision,
+        // and rounds to single precision as strtof rounds its digits.
+        const bool negative = d.literal[0] == '-';
+        n.value = negative ? -static_cast<long double>(d.digits) : static_cast<long double>(d.digits);
+        finish(n);
+        n.single = negative ? -static_cast<float>(d.digits) : static_cast<float>(d.digits);
+        return n;
     }
-    bool point = false;
-    while (true) {
-        const int ch = c.peek();
-        if (ch >= '0' && ch <= '9') {
-            n.has_digits = true;
-        } else if (ch == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-        literal += static_cast<char>(ch);
-        c.take();
-    }
-    if (!n.has_digits) return {};
-    std::size_t length = c.end();
-    const int letter = c.peek();
-    if (letter == 'e' || letter == 'E' || letter == 'd' || letter == 'D') {
-        c.take();
-        length = c.end();
-        std::string exponent = "e";
-        if (c.peek() == '+' || c.peek() == '-') {
-            exponent += static_cast<char>(c.peek());
-            c.take();
-            length = c.end();
-        }
-        bool exponent_digits = false;
-        while (c.peek() >= '0' && c.peek() <= '9') {
-            exponent += static_cast<char>(c.peek());
-            exponent_digits = true;
-            c.take();
-            length = c.end();
-        }
-        if (exponent_digits) literal += exponent;
-    }
-    n.length = length;
-    n.value = std::strtold(literal.c_str(), nullptr);
+    n.value = std::strtold(d.literal.c_str(), nullptr);
     finish(n);
-    n.single = n.overflows_single ? 0.0f : std::strtof(literal.c_str(), nullptr);
+    n.single = n.overflows_single ? 0.0f : std::strtof(d.literal.c_str(), nullptr);
     return n;
+}
+
+bool begins_decimal_number(std::string_view text) {
+    Cursor c(text, false);
+    return scan_decimal(c).taken == text.size();
 }
 
 }  // namespace console

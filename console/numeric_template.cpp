@@ -1,7 +1,6 @@
 #include "console/numeric_template.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -15,15 +14,17 @@ namespace {
 // the first: all of them below 1e16 (where a double holds every whole number
 // exactly), else its decimal text.
 char* whole_number_digits(double magnitude, char* end) {
-    char digits[24];
-    char* digits_end = digits;
+    char* first = end;
     if (magnitude < 1e16) {
-        digits_end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(magnitude)).ptr;
-    } else {
-        const std::string text = number_text(static_cast<float>(magnitude));
-        digits_end = std::copy(text.begin() + 1, text.end(), digits);
+        auto whole = static_cast<std::uint64_t>(magnitude);
+        do {
+            *--first = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        return first;
     }
-    return std::copy_backward(digits, digits_end, end);
+    const std::string text = number_text(static_cast<float>(magnitude));
+    return std::copy_backward(text.begin() + 1, text.end(), end);
 }
 
 // Gathers the text of one template and passes it on in blocks.

@@ -17,30 +17,6 @@ std::string next_key() {
     }
 }
 
-// Whether a typed entry is still the beginning of a valid number: an
-// optional sign, digits with at most one point, then optionally an exponent
-// letter with an optional sign and digits.
-bool keeps_valid_number(std::string_view text) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    bool digits = false;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch >= '0' && ch <= '9') digits = true;
-        else if (ch == '.' && !point) point = true;
-        else break;
-    }
-    if (i == text.size()) return true;
-    const char letter = text[i];
-    if (!digits || !(letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd')) return false;
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    for (; i < text.size(); ++i)
-        if (text[i] < '0' || text[i] > '9') return false;
-    return true;
-}
-
 }  // namespace
 
 float input_number(std::string_view prompt) {
@@ -58,7 +34,7 @@ float input_number(std::string_view prompt) {
         }
         if (key.size() != 1) continue;
         const std::string longer = typed + key;
-        if (!keeps_valid_number(longer) || parse_number(longer, false).overflows_single) continue;
+        if (!begins_decimal_number(longer) || parse_number(longer, false).overflows_single) continue;
         typed = longer;
         change_screen([&](Screen& s) { s.put_char(static_cast<unsigned char>(key[0])); });
     }
