@@ -1,6 +1,7 @@
 #include "console/runtime.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "console/errors.h"
@@ -24,6 +25,7 @@ void start_runtime(Backend& b) {
     r.backend = &b;
     r.random = RandomSource{};
     r.error = 0;
+    r.step_line = 0;
     r.files.clear();
     std::lock_guard lock(terminal().mutex);
     terminal().screen = Screen{};
@@ -43,18 +45,46 @@ ProgramEnd::Reason run_program(Backend& b, const std::function<void()>& main) {
 
 // ---- steps and errors -------------------------------------------------
 
+void program_fault(const char* what) {
+    std::fprintf(stderr, "voyage: fault in the program: %s\n", what);
+    std::abort();
+}
+
 void raise_error(int code) {
+    if (runtime().step_line == 0) program_fault("a runtime error outside a step");
     if (runtime().error == 0) runtime().error = code;
 }
 
 bool step_failed() { return runtime().error != 0; }
 
-void end_step(unsigned line) {
+namespace {
+// Shows the box of a failed step; the step goes on as one that has not failed.
+void show_error(unsigned line) {
     const int code = runtime().error;
-    if (code == 0) return;
     runtime().error = 0;
     if (!backend().error_box(error_caption(code), error_box_text(code, line)))
         throw ProgramEnd{ProgramEnd::Reason::stopped};
+}
+}  // namespace
+
+void detail::begin_step(unsigned line) {
+    if (runtime().step_line != 0) program_fault("a step inside a step");
+    runtime().step_line = line;
+}
+
+void detail::close_step() {
+    const unsigned line = runtime().step_line;
+    runtime().step_line = 0;
+    if (runtime().error != 0) show_error(line);
+}
+
+void detail::leave_step() {
+    runtime().step_line = 0;
+    runtime().error = 0;
+}
+
+void before_wait() {
+    if (runtime().error != 0) show_error(runtime().step_line);
 }
 
 // ---- screen -----------------------------------------------------------
@@ -136,7 +166,7 @@ void print_using_line(std::string_view pattern, std::initializer_list<float> val
 // ---- keys ----------------------------------------------------------------
 
 std::string poll_key() {
-    if (step_failed()) return {};
+    before_wait();
     {
         std::lock_guard lock(terminal().mutex);
         if (!terminal().keys.empty()) return terminal().keys.pop();

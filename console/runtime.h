@@ -4,17 +4,12 @@
 // numbers, keys, typed entries, files, the environment, the random source,
 // numbered errors and the end of the program. One runtime serves a run; its
 // calls come from the simulator's thread.
-//
-// Errors follow the step rule. A failing operation records its error and
-// gives its neutral result (0, an empty text, entry 0 of a table); the later
-// screen, keyboard, file and random operations of the same step do nothing;
-// end_step(N) closes a step, and when the step failed it shows the error
-// box for "Line: N". Yes goes on, No ends the program at once.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "console/backend.h"
 #include "console/keys.h"
@@ -33,9 +28,52 @@ void start_runtime(Backend& backend);
 ProgramEnd::Reason run_program(Backend& backend, const std::function<void()>& main);
 
 // ---- steps and errors -------------------------------------------------
+// The step rule. The program runs each statement that can fail as a step:
+// step(N, statement) runs the statement (a function, usually a lambda) and
+// then closes the step; N is the number the error box shows as "Line: N".
+// A failing operation records its error and gives its neutral result (0,
+// an empty text, entry 0 of a table); the later screen, file and random
+// operations of the same step do nothing; when the step closes after a
+// failure, the error box shows the step's first error. Yes goes on after the
+// step, No ends the program at once. Statements that cannot fail need no
+// step.
+//
+// So that no fault in the steps goes unnoticed:
+// - an error can arise only inside a step: an error outside one, or a step
+//   inside a step, is a fault of the program, which it reports on standard
+//   error before it ends at once (abort);
+// - a key poll or a typed entry inside a failed step first shows the step's
+//   error box (the step goes on as one that has not failed) and then reads
+//   the keys: no wait for a key ever spins on a failed step.
 void raise_error(int code);  // only the first error of a step counts
 bool step_failed();
-void end_step(unsigned line);
+
+namespace detail {
+void begin_step(unsigned line);
+void close_step();   // shows the box when the step failed
+void leave_step();   // a step left by an exception: no box
+}  // namespace detail
+
+template <class Statement>
+decltype(auto) step(unsigned line, Statement&& statement) {
+    struct Leave {
+        bool closed = false;
+        ~Leave() {
+            if (!closed) detail::leave_step();
+        }
+    } leave;
+    detail::begin_step(line);
+    if constexpr (std::is_void_v<std::invoke_result_t<Statement&>>) {
+        statement();
+        leave.closed = true;
+        detail::close_step();
+    } else {
+        decltype(auto) result = statement();
+        leave.closed = true;
+        detail::close_step();
+        return result;
+    }
+}
 
 // ---- screen -----------------------------------------------------------
 void set_palette(int index, std::uint32_t argb);  // 0xAARRGGBB

@@ -18,7 +18,8 @@ namespace console {
 struct Runtime {
     Backend* backend = nullptr;
     RandomSource random;
-    int error = 0;  // the first error of the current step, 0 when none
+    int error = 0;          // the first error of the current step, 0 when none
+    unsigned step_line = 0;  // the line of the step running, 0 outside a step
     std::map<int, FieldReader> files;
 };
 
@@ -31,6 +32,15 @@ void change_screen(Change change) {
     std::lock_guard lock(terminal().mutex);
     change(terminal().screen);
 }
+
+// Reports a fault of the program (not of its input) and ends it at once.
+[[noreturn]] void program_fault(const char* what);
+
+// A key poll or a typed entry begins: a failed step shows its box first.
+void before_wait();
+
+// A wait for a key begins: a failed step shows its box first.
+void before_wait();
 
 // The program's paths use "\" between folders as well as "/".
 std::string native_path(std::string_view path);

@@ -20,7 +20,7 @@ std::string next_key() {
 }  // namespace
 
 float input_number(std::string_view prompt) {
-    if (step_failed()) return 0;
+    before_wait();
     change_screen([&](Screen& s) { s.print_item(prompt); });
     std::string typed;
     while (true) {

@@ -1,5 +1,6 @@
 #include "console/runtime.h"
 #include "voyage/data/tables.h"
+#include "voyage/step_lines.h"
 #include "voyage/steps.h"
 
 namespace voyage {
@@ -23,8 +24,7 @@ void enter_date(VoyageState& s) {
 
     s.month = input_number(" Month     : ");
     if (s.month == 0) s.month = 3;
-    s.season = entry(s.month_seasons, s.month);
-    end_step(506);
+    step(line::season_of_month, [&] { s.season = entry(s.month_seasons, s.month); });
     s.day = input_number(" Day       : ");
     if (s.day == 0) s.day = 30;
     s.watch = input_number(" Watch 1-6 : ");

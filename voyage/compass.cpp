@@ -2,6 +2,7 @@
 
 #include "console/precision.h"
 #include "console/runtime.h"
+#include "voyage/step_lines.h"
 #include "voyage/steps.h"
 
 namespace voyage {
@@ -40,8 +41,7 @@ void draw_compass(VoyageState& s) {
 void compass_entry(VoyageState& s, std::string_view label, float cost) {
     const float hexes = single(extended(s.movement) / cost);
     print(std::string(label));
-    print_using_line("#", {single(extended(hexes) + extended(0.01))});
-    end_step(1901);
+    step(line::compass_hexes, [&] { print_using_line("#", {single(extended(hexes) + extended(0.01))}); });
 }
 
 }  // namespace voyage

@@ -1,6 +1,7 @@
 #include "console/precision.h"
 #include "console/runtime.h"
 #include "voyage/dice.h"
+#include "voyage/step_lines.h"
 #include "voyage/steps.h"
 
 namespace voyage {
@@ -13,9 +14,10 @@ bool is_waters_key(const std::string& key) { return key == "I" || key == "S" || 
 
 void show_prompt(const VoyageState& s) {
     locate(24, 1);
-    print(" End of ");
-    print(entry(s.watch_names, s.watch));
-    end_step(2001);
+    step(line::end_of_watch_name, [&] {
+        print(" End of ");
+        print(entry(s.watch_names, s.watch));
+    });
     print("watch (I)nland, (S)heltered coast, (R)eef coast, (O)pen Sea");
 }
 
@@ -44,8 +46,7 @@ void advance_calendar(VoyageState& s) {
             if (s.month > 12) s.month = 1;
         }
     }
-    s.season = entry(s.month_seasons, s.month);
-    end_step(2011);
+    step(line::season_of_new_month, [&] { s.season = entry(s.month_seasons, s.month); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "console/precision.h"
 #include "console/runtime.h"
+#include "voyage/step_lines.h"
 #include "voyage/steps.h"
 
 namespace voyage {
@@ -20,8 +21,7 @@ void percentile_check(VoyageState& s) {
 }
 
 void print_result_line(VoyageState& s) {
-    print_using("###/## ", {s.roll, s.target});
-    end_step(1301);
+    step(line::roll_and_target, [&] { print_using("###/## ", {s.roll, s.target}); });
     print_line(s.result_code, " ", s.result_text);
 }
 

@@ -2,6 +2,7 @@
 #include "console/runtime.h"
 #include "console/text.h"
 #include "voyage/sail_quarter_table.h"
+#include "voyage/step_lines.h"
 #include "voyage/steps.h"
 
 namespace voyage {
@@ -14,33 +15,31 @@ namespace {
 // cheapest direction (or "/-") and, in a gale or a storm, the hazard chance.
 void show_entry(VoyageState& s, float quarters) {
     s.hazard_modifier = 0;
-    print_using("##", {quarters});
-    end_step(1011);
+    step(line::sail_quarters_number, [&] { print_using("##", {quarters}); });
     const SailChoice choice = sail_choice(s.wind_strength, quarters);
     s.movement = choice.movement;
     if (s.wind_strength > 2) s.hazard_modifier = choice.hazard_modifier;
     s.hazard_modifier = single(extended(s.hazard_modifier) + 5 * extended(s.flooding));
 
     const float hexes = single(extended(s.movement) / s.sailing_cost_1 + extended(0.01));
-    if (hexes > 0.5f) print_using("=#Hex", {hexes});
-    else print("/-");
-    end_step(1012);
-    if (s.wind_strength > 2) {
-        print_using(" ##%,", {single(extended(s.hazard_rating) - s.hazard_modifier)});
-        end_step(1013);
-    }
+    step(line::sail_quarters_hexes, [&] {
+        if (hexes > 0.5f) print_using("=#Hex", {hexes});
+        else print("/-");
+    });
+    if (s.wind_strength > 2)
+        step(line::sail_quarters_chance,
+             [&] { print_using(" ##%,", {single(extended(s.hazard_rating) - s.hazard_modifier)}); });
 }
 
 void show_anchor_chance(const VoyageState& s) {
     if (s.wind_strength != 3 && s.wind_strength != 4) return;
     const extended anchor_modifier = anchor_choice(s.wind_strength).hazard_modifier + 5 * extended(s.flooding);
-    print_using(" (A)nchor=##%", {single(extended(s.hazard_rating) - anchor_modifier)});
-    end_step(1021);
+    step(line::anchor_chance,
+         [&] { print_using(" (A)nchor=##%", {single(extended(s.hazard_rating) - anchor_modifier)}); });
 }
 
 void show_prompt(const VoyageState& s) {
-    print_using(" ENTER [0-#", {s.sail_quarters});
-    end_step(1031);
+    step(line::sail_quarters_prompt, [&] { print_using(" ENTER [0-#", {s.sail_quarters}); });
     if (s.wind_strength > 2) print(",A");
     if (s.waters_code != "O") print_line(",G]");
     else print_line("]");

@@ -4,6 +4,7 @@
 #include "console/runtime.h"
 #include "console/text.h"
 #include "voyage/data/tables.h"
+#include "voyage/step_lines.h"
 #include "voyage/steps.h"
 
 namespace voyage {
@@ -20,6 +21,25 @@ void build_ship_types(VoyageState& s) {
                            row.hull_max, row.tightness_max, row.rigging_max, std::string(row.rig)};
     }
 }
+
+// The values of the chosen ship type, in this order. Each copy is a step of
+// its own: an entry outside the list is an error at every copy, and going on
+// takes entry 0, the ship of the file.
+struct ChosenValue {
+    line::Line line;
+    void (*copy)(VoyageState& s, const ShipType& type);
+};
+
+constexpr ChosenValue chosen_values[] = {
+    {line::chosen_sail_grade, [](VoyageState& s, const ShipType& t) { s.sail_grade = t.sail_grade; }},
+    {line::chosen_tightness_max, [](VoyageState& s, const ShipType& t) { s.tightness_max = t.tightness_max; }},
+    {line::chosen_rigging_max, [](VoyageState& s, const ShipType& t) { s.rigging_max = t.rigging_max; }},
+    {line::chosen_ship_name, [](VoyageState& s, const ShipType& t) { s.ship_name = t.name; }},
+    {line::chosen_rig, [](VoyageState& s, const ShipType& t) { s.rig = t.rig; }},
+    {line::chosen_hull_max, [](VoyageState& s, const ShipType& t) { s.hull_max = t.hull_max; }},
+    {line::chosen_ship_modifier,
+     [](VoyageState& s, const ShipType& t) { s.ship_modifier = single((extended(t.size_value) - 5) * 5); }},
+};
 
 // Three entries of 26 columns to a row: rows 1 to 14.
 void show_ship_list(const VoyageState& s) {
@@ -41,23 +61,8 @@ void choose_ship_type(VoyageState& s) {
     end_row();
     end_row();
     s.ship_number = input_number(" Choose a shiptype ? ");
-
-    // Each copy is a step of its own: an entry outside the list is an error
-    // at every copy, and going on takes entry 0, the ship of the file.
-    s.sail_grade = entry(s.ship_types, s.ship_number).sail_grade;
-    end_step(311);
-    s.tightness_max = entry(s.ship_types, s.ship_number).tightness_max;
-    end_step(312);
-    s.rigging_max = entry(s.ship_types, s.ship_number).rigging_max;
-    end_step(313);
-    s.ship_name = entry(s.ship_types, s.ship_number).name;
-    end_step(314);
-    s.rig = entry(s.ship_types, s.ship_number).rig;
-    end_step(315);
-    s.hull_max = entry(s.ship_types, s.ship_number).hull_max;
-    end_step(316);
-    s.ship_modifier = single((extended(entry(s.ship_types, s.ship_number).size_value) - 5) * 5);
-    end_step(317);
+    for (const ChosenValue& value : chosen_values)
+        step(value.line, [&] { value.copy(s, entry(s.ship_types, s.ship_number)); });
 }
 
 }  // namespace voyage

@@ -1,6 +1,7 @@
 #include "console/precision.h"
 #include "console/runtime.h"
 #include "console/text.h"
+#include "voyage/step_lines.h"
 #include "voyage/steps.h"
 
 namespace voyage {
@@ -25,16 +26,12 @@ double length_in_metres(const std::string& ship_name) {
 }
 
 void show_date_line(const VoyageState& s) {
-    print_using(" ##. ", {s.day});
-    end_step(901);
-    print(entry(s.month_names, s.month));
-    end_step(902);
+    step(line::day_of_month, [&] { print_using(" ##. ", {s.day}); });
+    step(line::month_name, [&] { print(entry(s.month_names, s.month)); });
     print("-");
-    print(entry(s.season_names, s.season));
-    end_step(903);
+    step(line::season_name, [&] { print(entry(s.season_names, s.season)); });
     print(", ");
-    print(entry(s.watch_names, s.watch));
-    end_step(904);
+    step(line::watch_name, [&] { print(entry(s.watch_names, s.watch)); });
     print("watch, ", s.light_text, ", ", s.sky_text, ", ");
     print_line(s.temperature_text, ".");
 }
@@ -46,32 +43,31 @@ void show_ship_block(const VoyageState& s) {
     print_line(s.rig, "rigged");
     locate(5, 2);
     print("Sailgrade ", s.sail_grade);
-    print_using_line("##/##/##", {s.sailing_cost_1, s.sailing_cost_2, s.sailing_cost_3});
-    end_step(911);
+    step(line::sailing_costs,
+         [&] { print_using_line("##/##/##", {s.sailing_cost_1, s.sailing_cost_2, s.sailing_cost_3}); });
 }
 
 // One row of the condition block: the maximum, what is left and the per
 // cent left, each stored in single precision before the template rounds it.
-void show_condition_row(int row, std::string_view pattern, float max, float damage, unsigned step) {
+void show_condition_row(int row, std::string_view pattern, float max, float damage, line::Line line) {
     const extended left_over = extended(max) - damage;
     locate(row, 26);
-    print_using_line(pattern, {max, single(left_over), single(left_over / max * 100)});
-    end_step(step);
+    step(line, [&] { print_using_line(pattern, {max, single(left_over), single(left_over / max * 100)}); });
 }
 
 void show_condition_block(const VoyageState& s) {
-    show_condition_row(3, "Hull Factor ##/## ###%", s.hull_max, s.hull_damage, 921);
-    show_condition_row(4, "Tightness   ##/## ###%", s.tightness_max, s.tightness_damage, 922);
+    show_condition_row(3, "Hull Factor ##/## ###%", s.hull_max, s.hull_damage, line::hull_row);
+    show_condition_row(4, "Tightness   ##/## ###%", s.tightness_max, s.tightness_damage, line::tightness_row);
     const extended rigging_left = extended(s.rigging_max) - s.rigging_damage;
     locate(5, 26);
-    print_using_line("Rigging     ##/## ###% SQ#", {s.rigging_max, single(rigging_left),
-                                                  single(rigging_left / s.rigging_max * 100), s.sail_quarters});
-    end_step(923);
+    step(line::rigging_row, [&] {
+        print_using_line("Rigging     ##/## ###% SQ#", {s.rigging_max, single(rigging_left),
+                                                      single(rigging_left / s.rigging_max * 100), s.sail_quarters});
+    });
     locate(6, 26);
-    if (s.flooding > 0) {
-        print_using_line("Flooding       ## ###%", {s.flooding, single(extended(s.flooding) * 10)});
-        end_step(924);
-    }
+    if (s.flooding > 0)
+        step(line::flooding_row,
+             [&] { print_using_line("Flooding       ## ###%", {s.flooding, single(extended(s.flooding) * 10)}); });
 }
 
 void show_watch_block(const VoyageState& s) {

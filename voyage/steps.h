@@ -1,8 +1,9 @@
 #pragma once
 
 // The step routines of the voyage. Each works on the run's one state and
-// returns to its caller when it is done; only the flooding check ends the
-// program instead, when the flooding passes 9.
+// returns to its caller when it is done, unless the program ends inside it:
+// the flooding check ends it when the flooding passes 9, and an error box
+// answered No ends it in any step that can fail (voyage/step_lines.h).
 
 #include <string_view>
 

@@ -2,19 +2,25 @@
 
 #include "console/runtime.h"
 #include "voyage/dice.h"
+#include "voyage/step_lines.h"
 #include "voyage/steps.h"
 
 namespace voyage {
 
 using namespace console;
 
+namespace {
+constexpr int font_pixel_height = 22;
+}  // namespace
+
 void set_up_screen() {
     set_palette(1, 0xFFFFFFFF);  // opaque white
     set_colors(0, 1);            // black on white
     const std::string font_path = environment("SYSTEMROOT") + "\\fonts\\DroidSansMono.ttf";
-    const int font = load_font(font_path, 22, "MONOSPACE, BOLD, ITALIC");
-    select_font(font);
-    end_step(105);
+    step(line::font, [&] {
+        const int font = load_font(font_path, font_pixel_height, "MONOSPACE, BOLD, ITALIC");
+        select_font(font);
+    });
     clear_screen();
 }
 

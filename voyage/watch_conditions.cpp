@@ -3,6 +3,7 @@
 
 #include "console/precision.h"
 #include "console/runtime.h"
+#include "voyage/step_lines.h"
 #include "voyage/steps.h"
 #include "voyage/weather_of_watch.h"
 
@@ -80,14 +81,12 @@ constexpr std::array<Direction, 6> directions = {{
 void begin_watch(VoyageState& s) {
     put_crew_on_duty(s);
     set_light(s);
-    const WeatherRow& row = weather_of_watch(s);
-    end_step(701);
+    const WeatherRow& row = weather_of_watch(s, line::weather_for_light);
     set_light_and_temperature_text(s, row);
 }
 
 void set_sky_and_costs(VoyageState& s) {
-    const WeatherRow& row = weather_of_watch(s);
-    end_step(711);
+    const WeatherRow& row = weather_of_watch(s, line::weather_for_sky);
     if (row.sky == 0) s.sky_text = "clear skies";
     if (row.sky == 1) s.sky_text = "cloudy skies";
     if (row.sky == 2) s.sky_text = "overcast";

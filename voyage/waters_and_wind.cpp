@@ -3,6 +3,7 @@
 
 #include "console/runtime.h"
 #include "voyage/dice.h"
+#include "voyage/step_lines.h"
 #include "voyage/steps.h"
 #include "voyage/weather_of_watch.h"
 
@@ -42,16 +43,14 @@ void set_waters_and_wind(VoyageState& s) {
     s.waters_name = waters.name;
     s.waters_code = waters.code;
 
-    const WeatherRow& row = weather_of_watch(s);
-    end_step(801);
+    const WeatherRow& row = weather_of_watch(s, line::weather_for_wind);
     s.wind_strength = row.low;
     if (d6_roll > waters.step_up_above) {
         s.wind_strength = s.wind_strength + 1;
         if (d6_roll > waters.high_above) s.wind_strength = row.high;
     }
 
-    s.wind_text = entry(s.wind_names, s.wind_strength) + s.wind_text;
-    end_step(802);
+    step(line::wind_name, [&] { s.wind_text = entry(s.wind_names, s.wind_strength) + s.wind_text; });
     if (s.wind_strength == 0) s.wind_text = "No wind.";
 
     s.event_text = row.event;

@@ -62,8 +62,7 @@ protected:
     // Runs one step and gives the errors shown at its end.
     std::vector<int> step(const std::function<void()>& body) {
         backend_.errors.clear();
-        body();
-        console::end_step(++line_);
+        console::step(++line_, body);
         return backend_.errors;
     }
 

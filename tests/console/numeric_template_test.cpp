@@ -216,12 +216,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintUsing, ValueThatCannotBeShownIsError5AndEndsThePrint) {
     console::print("ab");
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    console::print_using_line("Hull Factor ##/## ###%", {0, 0, nan});
-    console::print_line("not printed");
-    EXPECT_EQ(screen().row_text(1), row_with("abHull Factor  0/ 0 "));
-    EXPECT_EQ(screen().cursor_row(), 1) << "the row end of the failed print is not done";
-    EXPECT_EQ(screen().cursor_col(), 21);
-    console::end_step(12);
+    console::step(12, [&] {
+        console::print_using_line("Hull Factor ##/## ###%", {0, 0, nan});
+        console::print_line("not printed");
+        EXPECT_EQ(screen().row_text(1), row_with("abHull Factor  0/ 0 "));
+        EXPECT_EQ(screen().cursor_row(), 1) << "the row end of the failed print is not done";
+        EXPECT_EQ(screen().cursor_col(), 21);
+    });
     ASSERT_EQ(backend.boxes.size(), 1u);
     EXPECT_EQ(backend.boxes[0].caption, "Unhandled Error #5");
     EXPECT_EQ(backend.boxes[0].text, "Line: 12 (in main module)\nIllegal function call\nContinue?");
@@ -232,8 +233,7 @@ TEST_F(PrintUsing, ValueThatCannotBeShownIsError5AndEndsThePrint) {
 
 TEST_F(PrintUsing, TextBeforeTheFailedFieldStays) {
     console::locate(9, 1);
-    console::print_using("=#Hex", {std::numeric_limits<float>::infinity()});
-    console::end_step(40);
+    console::step(40, [] { console::print_using("=#Hex", {std::numeric_limits<float>::infinity()}); });
     console::print_using("=#Hex", {1.01f});
     EXPECT_EQ(screen().row_text(9), row_with("==1Hex"));
     ASSERT_EQ(backend.boxes.size(), 1u);

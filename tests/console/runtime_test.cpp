@@ -75,20 +75,21 @@ TEST_P(LaterOpInFailedStep, DoesNothing) {
     backend.keys = {"typed"};
     const console::Screen was = screen();
 
-    console::select_font(-1);
-    ASSERT_TRUE(console::step_failed());
-    GetParam().op();
+    console::step(1, [&] {
+        console::select_font(-1);
+        ASSERT_TRUE(console::step_failed());
+        GetParam().op();
 
-    for (int row = 1; row <= console::Screen::rows; ++row)
-        for (int col = 1; col <= console::Screen::cols; ++col)
-            ASSERT_EQ(screen().at(row, col), was.at(row, col)) << row << "," << col;
-    EXPECT_EQ(screen().cursor_row(), was.cursor_row());
-    EXPECT_EQ(screen().cursor_col(), was.cursor_col());
-    EXPECT_EQ(screen().font(), was.font());
-    EXPECT_EQ(screen().palette(1), was.palette(1));
-    EXPECT_EQ(backend.waits, 0);
-
-    console::end_step(1);
+        for (int row = 1; row <= console::Screen::rows; ++row)
+            for (int col = 1; col <= console::Screen::cols; ++col)
+                ASSERT_EQ(screen().at(row, col), was.at(row, col)) << row << "," << col;
+        EXPECT_EQ(screen().cursor_row(), was.cursor_row());
+        EXPECT_EQ(screen().cursor_col(), was.cursor_col());
+        EXPECT_EQ(screen().font(), was.font());
+        EXPECT_EQ(screen().palette(1), was.palette(1));
+        EXPECT_EQ(backend.waits, 0);
+        EXPECT_TRUE(backend.boxes.empty()) << "the box comes when the step closes";
+    });
     ASSERT_EQ(backend.boxes.size(), 1u);
     EXPECT_EQ(backend.boxes[0].caption, "Unhandled Error #258");
     // The key and the random source are untouched for the next step.
@@ -110,42 +111,42 @@ INSTANTIATE_TEST_SUITE_P(
             console::set_palette(1, 0xFF123456);
         }},
         FailedStepCase{"SelectFont", [] { console::select_font(32); }},
-        FailedStepCase{"PollKey", [] { EXPECT_EQ(console::poll_key(), ""); }},
-        FailedStepCase{"InputNumber", [] { EXPECT_EQ(console::input_number("? "), 0.0f); }},
         FailedStepCase{"RandomDrawGives0", [] { EXPECT_EQ(console::random_value(), 0.0f); }}),
     [](const testing::TestParamInfo<FailedStepCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Runtime, TextsAndArithmeticStillHappenInAFailedStep) {
-    console::select_font(-1);
-    EXPECT_EQ(console::number_text(2.5f), " 2.5");
-    EXPECT_EQ(console::table_index(3, 42), 3u);
+    console::step(1, [] {
+        console::select_font(-1);
+        EXPECT_EQ(console::number_text(2.5f), " 2.5");
+        EXPECT_EQ(console::table_index(3, 42), 3u);
+    });
 }
 
 TEST_F(Runtime, OnlyTheFirstErrorOfAStepIsReported) {
-    console::select_font(-1);
-    EXPECT_EQ(console::table_index(50, 42), 0u);
-    console::print_using("##", {std::numeric_limits<float>::infinity()});
-    console::end_step(7);
-    console::end_step(8);  // nothing went wrong in this one
+    console::step(7, [] {
+        console::select_font(-1);
+        EXPECT_EQ(console::table_index(50, 42), 0u);
+        console::print_using("##", {std::numeric_limits<float>::infinity()});
+    });
+    console::step(8, [] {});  // nothing went wrong in this one
     ASSERT_EQ(backend.boxes.size(), 1u);
     EXPECT_EQ(backend.boxes[0].caption, "Unhandled Error #258");
     EXPECT_EQ(backend.boxes[0].text, "Line: 7 (in main module)\nInvalid handle\nContinue?");
 }
 
 TEST_F(Runtime, EachStepReportsItsOwnError) {
-    console::select_font(-1);
-    console::end_step(3);
-    console::table_index(-1, 42);
-    console::end_step(4);
+    console::step(3, [] { console::select_font(-1); });
+    console::step(4, [] { console::table_index(-1, 42); });
     ASSERT_EQ(backend.boxes.size(), 2u);
     EXPECT_EQ(backend.boxes[1].caption, "Unhandled Error #9");
     EXPECT_EQ(backend.boxes[1].text, "Line: 4 (in main module)\nSubscript out of range\nContinue?");
 }
 
 TEST_F(Runtime, YesGoesOnWithTheNextStep) {
-    console::select_font(-1);
-    console::print("lost");
-    console::end_step(2);
+    console::step(2, [] {
+        console::select_font(-1);
+        console::print("lost");
+    });
     EXPECT_FALSE(console::step_failed());
     console::print("kept");
     EXPECT_EQ(screen().row_text(1), row_with("kept"));
@@ -156,8 +157,7 @@ TEST_F(Runtime, NoStopsTheProgramAtOnce) {
     bool after = false;
     const auto reason = console::run_program(backend, [&] {
         console::print_line("running");
-        console::select_font(-1);
-        console::end_step(5);
+        console::step(5, [] { console::select_font(-1); });
         after = true;
     });
     EXPECT_EQ(reason, ProgramEnd::Reason::stopped);
@@ -198,8 +198,7 @@ protected:
 };
 
 TEST_P(TableIndex, RoundsHalvesToEvenAndChecksTheRange) {
-    EXPECT_EQ(console::table_index(GetParam().index, 42), GetParam().entry);
-    console::end_step(1);
+    console::step(1, [] { EXPECT_EQ(console::table_index(GetParam().index, 42), GetParam().entry); });
     if (GetParam().error == 0) {
         EXPECT_TRUE(backend.boxes.empty());
     } else {
@@ -220,24 +219,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Runtime, EntryOfATableGoesThroughTheCheckedIndex) {
     const char* const names[] = {"", "Nuzyael", "Peonu", "Kelen"};
-    EXPECT_STREQ(console::entry(names, 2.5), "Peonu");
-    EXPECT_STREQ(console::entry(names, 3.4), "Kelen");
-    EXPECT_STREQ(console::entry(names, 13), "");
-    EXPECT_TRUE(console::step_failed());
+    console::step(1, [&] {
+        EXPECT_STREQ(console::entry(names, 2.5), "Peonu");
+        EXPECT_STREQ(console::entry(names, 3.4), "Kelen");
+        EXPECT_STREQ(console::entry(names, 13), "");
+        EXPECT_TRUE(console::step_failed());
+    });
 }
 
 // ---- fonts ----------------------------------------------------------------------
 
 TEST_F(Runtime, SelectingAFontNoLoadGaveIsInvalidHandle) {
-    console::select_font(-1);
-    EXPECT_EQ(screen().font(), 0) << "the built-in font stays";
-    console::end_step(3);
+    console::step(3, [] {
+        console::select_font(-1);
+        EXPECT_EQ(screen().font(), 0) << "the built-in font stays";
+    });
     ASSERT_EQ(backend.boxes.size(), 1u);
     EXPECT_EQ(backend.boxes[0].caption, "Unhandled Error #258");
     EXPECT_EQ(backend.boxes[0].text, "Line: 3 (in main module)\nInvalid handle\nContinue?");
 
-    console::select_font(32);
-    console::end_step(4);
+    console::step(4, [] { console::select_font(32); });
     EXPECT_EQ(screen().font(), 32);
     EXPECT_EQ(backend.boxes.size(), 1u);
 }
@@ -248,9 +249,11 @@ TEST_F(Runtime, FontPathTakesBackslashesAsFolderSeparators) {
 }
 
 TEST_F(Runtime, LoadingAFontInAFailedStepGivesNoHandle) {
-    console::select_font(-1);
-    EXPECT_EQ(console::load_font("font.ttf", 22, ""), -1);
-    EXPECT_EQ(backend.font_path, "");
+    console::step(1, [&] {
+        console::select_font(-1);
+        EXPECT_EQ(console::load_font("font.ttf", 22, ""), -1);
+        EXPECT_EQ(backend.font_path, "");
+    });
 }
 
 // ---- end of program -----------------------------------------------------------

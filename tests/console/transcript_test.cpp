@@ -139,10 +139,8 @@ TEST(Transcript, KeysAreTypedOnlyWhenTheProgramWaits) {
 // Two failing steps: boxes with the answers given, yes once they run out.
 void two_failing_steps() {
     console::print_line("start");
-    console::select_font(-1);
-    console::end_step(3);
-    console::table_index(99, 42);
-    console::end_step(4);
+    console::step(3, [] { console::select_font(-1); });
+    console::step(4, [] { console::table_index(99, 42); });
     console::poll_key();
 }
 
