@@ -176,6 +176,13 @@ std::string poll_key() {
     return terminal().keys.pop();
 }
 
+std::string wait_key() {
+    while (true) {
+        std::string key = poll_key();
+        if (!key.empty()) return key;
+    }
+}
+
 // ---- environment ---------------------------------------------------------
 
 std::string environment(std::string_view name) {

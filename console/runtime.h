@@ -14,6 +14,7 @@
 #include "console/backend.h"
 #include "console/keys.h"
 #include "console/number_text.h"
+#include "console/precision.h"
 #include "console/screen.h"
 #include "console/terminal.h"
 
@@ -93,6 +94,7 @@ public:
     Item(const std::string& text) : text_(text) {}
     Item(const char* text) : text_(text) {}
     Item(float number) : number_(number_text(number) + " "), is_number_(true) {}
+    Item(Single number) : Item(float(number)) {}
     Item(double number) : number_(number_text(number) + " "), is_number_(true) {}
     template <class T> Item(T) = delete;  // say float or double
     Item(const Item&) = delete;
@@ -127,6 +129,8 @@ void print_using_line(std::string_view pattern, std::initializer_list<float> val
 // ---- keys and typed entries ------------------------------------------
 // A key poll: the empty text when no key waits; it never keeps a core busy.
 std::string poll_key();
+// Key polls until a key comes; gives that key.
+std::string wait_key();
 // Prints the prompt, echoes the keys that keep a valid number, ends the
 // row at Enter; an empty entry gives 0.
 float input_number(std::string_view prompt);

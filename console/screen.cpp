@@ -22,8 +22,8 @@ void Screen::set_colors(int fg, int bg) {
     bg_ = bg & 15;
 }
 
-void Screen::set_palette(int index, std::uint32_t rgba) {
-    palette_[index & 15] = rgba;
+void Screen::set_palette(int index, std::uint32_t argb) {
+    palette_[index & 15] = argb;
     changed();
 }
 

@@ -43,7 +43,7 @@ public:
     void set_colors(int fg, int bg);
 
     std::uint32_t palette(int index) const { return palette_[index & 15]; }
-    void set_palette(int index, std::uint32_t rgba);
+    void set_palette(int index, std::uint32_t argb);  // 0xAARRGGBB
 
     // The font the window draws with: 0 for the built-in font, else the
     // handle of a loaded font.

@@ -8,23 +8,12 @@
 
 namespace console {
 
-namespace {
-
-std::string next_key() {
-    while (true) {
-        std::string key = poll_key();
-        if (!key.empty()) return key;
-    }
-}
-
-}  // namespace
-
 float input_number(std::string_view prompt) {
     before_wait();
     change_screen([&](Screen& s) { s.print_item(prompt); });
     std::string typed;
     while (true) {
-        const std::string key = next_key();
+        const std::string key = wait_key();
         if (key == key::enter) break;
         if (key == key::backspace) {
             if (typed.empty()) continue;

@@ -3,6 +3,7 @@
 #include "console/precision.h"
 #include "console/runtime.h"
 #include "voyage/step_lines.h"
+#include "voyage/sail_quarter_table.h"
 #include "voyage/steps.h"
 
 namespace voyage {
@@ -30,6 +31,7 @@ constexpr std::array<CompassPoint, 6> points = {{
 }  // namespace
 
 void draw_compass(VoyageState& s) {
+    static_assert(points.size() == std::tuple_size_v<decltype(s.direction_cost)>);
     for (std::size_t d = 0; d < points.size(); ++d) {
         locate(points[d].row, points[d].col);
         compass_entry(s, points[d].label, s.direction_cost[d]);
@@ -39,9 +41,9 @@ void draw_compass(VoyageState& s) {
 }
 
 void compass_entry(VoyageState& s, std::string_view label, float cost) {
-    const float hexes = single(extended(s.movement) / cost);
-    print(std::string(label));
-    step(line::compass_hexes, [&] { print_using_line("#", {single(extended(hexes) + extended(0.01))}); });
+    const Single hexes = s.movement / cost;
+    print(label);
+    step(line::compass_hexes, [&] { print_using_line("#", {single(hexes + shown_hexes_nudge)}); });
 }
 
 }  // namespace voyage

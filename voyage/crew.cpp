@@ -8,14 +8,17 @@ using namespace console;
 namespace {
 
 struct WatchCrew {
-    float& seamanship;
-    float& shipwright;
-    float& hazard_rating;
+    Single& seamanship;
+    Single& shipwright;
+    Single& hazard_rating;
 };
 
 struct CrewDefaults {
     float seamanship, shipwright, hazard_rating;
 };
+
+constexpr CrewDefaults port_defaults = {62, 48, 91};
+constexpr CrewDefaults starboard_defaults = {72, 48, 67};
 
 // The three prompts are 14 columns wide, so the entries line up in column 15;
 // a typed 0 (or an empty entry) takes the default.
@@ -36,11 +39,11 @@ void enter_crew(VoyageState& s) {
     end_row();
     if (s.ship_number == 0) return;  // the crew of the ship file stands
 
-    enter_watch({s.port_seamanship, s.port_shipwright, s.port_hazard_rating}, {62, 48, 91});
+    enter_watch({s.port_seamanship, s.port_shipwright, s.port_hazard_rating}, port_defaults);
     end_row();
     print_line(" Starboard Watch");
     end_row();
-    enter_watch({s.starboard_seamanship, s.starboard_shipwright, s.starboard_hazard_rating}, {72, 48, 67});
+    enter_watch({s.starboard_seamanship, s.starboard_shipwright, s.starboard_hazard_rating}, starboard_defaults);
 }
 
 }  // namespace voyage

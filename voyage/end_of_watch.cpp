@@ -1,5 +1,6 @@
 #include "console/precision.h"
 #include "console/runtime.h"
+#include "console/text.h"
 #include "voyage/dice.h"
 #include "voyage/step_lines.h"
 #include "voyage/steps.h"
@@ -54,7 +55,7 @@ void advance_calendar(VoyageState& s) {
 void end_watch(VoyageState& s) {
     do {
         show_prompt(s);
-        wait_key(s);
+        s.last_key = upper_case(wait_key());
     } while (!is_waters_key(s.last_key));
     drift_weather_row(s);
     advance_calendar(s);

@@ -24,18 +24,11 @@ const Table* table_for(const VoyageState& s, const Table& reef, const Table& coa
     return nullptr;
 }
 
-// Sets the target, draws the d100 and classifies it.
-void roll_against(VoyageState& s, extended target) {
-    s.target = single(target);
-    s.roll = d100();
-    percentile_check(s);
-}
-
 }  // namespace
 
 void hull_check(VoyageState& s) {
     s.result_text = "";
-    roll_against(s, extended(s.hull_max) - s.hull_damage);
+    roll_against(s, s.hull_max - s.hull_damage);
     const data::HullTable* table =
         table_for(s, data::hull_reef, data::hull_coast, data::hull_river, data::hull_gale, data::hull_storm);
     if (table) {
@@ -49,10 +42,10 @@ void hull_check(VoyageState& s) {
 
 void flooding_check(VoyageState& s) {
     s.result_text = "";
-    roll_against(s, extended(s.tightness_max) - s.tightness_damage);
+    roll_against(s, s.tightness_max - s.tightness_damage);
     const data::FloodingOutcome& outcome = data::flooding_outcomes[result_index(s.result_code)];
     s.result_text = outcome.text;
-    s.flooding = single(extended(s.flooding) + outcome.rise);
+    s.flooding = s.flooding + outcome.rise;
     add_dice(s.flooding, outcome.dice, outcome.sides);
     print_result_line(s);
     if (s.flooding > 9) end_program();
@@ -60,7 +53,7 @@ void flooding_check(VoyageState& s) {
 
 void rigging_check(VoyageState& s) {
     s.result_text = "";
-    roll_against(s, extended(s.rigging_max) - s.rigging_damage);
+    roll_against(s, s.rigging_max - s.rigging_damage);
     const data::RiggingTable* table = table_for(s, data::rigging_reef, data::rigging_coast, data::rigging_river,
                                                 data::rigging_gale, data::rigging_storm);
     if (table) {

@@ -1,6 +1,6 @@
+#include "console/number_text.h"
 #include "console/precision.h"
 #include "voyage/data/outcomes.h"
-#include "voyage/dice.h"
 #include "voyage/result_index.h"
 #include "voyage/sail_quarter_table.h"
 #include "voyage/steps.h"
@@ -40,10 +40,8 @@ void hazard_check(VoyageState& s) {
     const SailChoice choice = anchoring ? anchor_choice(s.wind_strength)
                                         : sail_choice(s.wind_strength, s.chosen_quarters);
     s.movement = choice.movement;
-    s.hazard_modifier = single(extended(choice.hazard_modifier) + 5 * extended(s.flooding));
-    s.target = single(extended(s.hazard_rating) - s.hazard_modifier);
-    s.roll = d100();
-    percentile_check(s);
+    s.hazard_modifier = with_flooding(choice.hazard_modifier, s);
+    roll_against(s, s.hazard_rating - s.hazard_modifier);
     const data::HazardOutcome& outcome =
         (storm ? data::storm_outcomes : data::gale_outcomes)[result_index(s.result_code)];
     s.result_text = outcome.text;
@@ -67,9 +65,7 @@ void grounding_check(VoyageState& s) {
     }
     s.result_text += number_text(-s.grounding_hazard);
     s.hazard_modifier = s.grounding_hazard;
-    s.target = single(extended(s.hazard_rating) - s.hazard_modifier);
-    s.roll = d100();
-    percentile_check(s);
+    roll_against(s, s.hazard_rating - s.hazard_modifier);
     print_result_line(s);
     if (check_passed(s.result_code)) return;
     hull_check(s);

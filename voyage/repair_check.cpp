@@ -1,6 +1,5 @@
 #include "console/precision.h"
 #include "voyage/data/outcomes.h"
-#include "voyage/dice.h"
 #include "voyage/result_index.h"
 #include "voyage/steps.h"
 
@@ -10,14 +9,12 @@ using namespace console;
 
 namespace {
 
-void repair(VoyageState& s, float& value, float target, const data::RepairRow& outcomes) {
+void repair(VoyageState& s, Single& value, Single target, const data::RepairRow& outcomes) {
     if (value == 0) return;  // a negative value is repaired too
-    s.target = target;
-    s.roll = d100();
-    percentile_check(s);
+    roll_against(s, target);
     const data::RepairOutcome& outcome = outcomes[result_index(s.result_code)];
     s.result_text = outcome.text;
-    value = single(extended(value) + outcome.change);
+    value = value + outcome.change;
     if (value < 0) value = 0;
     print_result_line(s);
 }

@@ -33,4 +33,13 @@ SailChoice sail_choice(float wind_strength, float quarters) {
 
 SailChoice anchor_choice(float wind_strength) { return wind_strength > 3 ? storm_anchor : gale_anchor; }
 
+float sail_quarters_available(const VoyageState& s) {
+    const console::extended left_share = (s.rigging_max - s.rigging_damage) / s.rigging_max;
+    float quarters = 4;
+    if (left_share < 0.8f) quarters = 3;
+    if (left_share < 0.6f) quarters = 2;
+    if (left_share < 0.4f) quarters = 1;
+    return quarters;
+}
+
 }  // namespace voyage

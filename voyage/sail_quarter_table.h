@@ -1,5 +1,8 @@
 #pragma once
 
+#include "console/precision.h"
+#include "voyage/state.h"
+
 namespace voyage {
 
 // What a number of sail quarters brings at a wind strength: the movement
@@ -16,5 +19,16 @@ SailChoice sail_choice(float wind_strength, float quarters);
 
 // Anchoring: the storm's values above wind strength 3, else the gale's.
 SailChoice anchor_choice(float wind_strength);
+
+// The sail quarters that the rigging left can carry, 1 to 4.
+float sail_quarters_available(const VoyageState& s);
+
+// A hazard modifier with the flooding's share: 5 for each point of flooding.
+inline console::extended with_flooding(console::extended modifier, const VoyageState& s) {
+    return modifier + 5 * s.flooding;
+}
+
+// Added (as a double) to a number of hexes before the template shows it.
+constexpr double shown_hexes_nudge = 0.01;
 
 }  // namespace voyage

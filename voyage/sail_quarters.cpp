@@ -19,23 +19,22 @@ void show_entry(VoyageState& s, float quarters) {
     const SailChoice choice = sail_choice(s.wind_strength, quarters);
     s.movement = choice.movement;
     if (s.wind_strength > 2) s.hazard_modifier = choice.hazard_modifier;
-    s.hazard_modifier = single(extended(s.hazard_modifier) + 5 * extended(s.flooding));
+    s.hazard_modifier = with_flooding(s.hazard_modifier, s);
 
-    const float hexes = single(extended(s.movement) / s.sailing_cost_1 + extended(0.01));
+    const Single hexes = s.movement / s.sailing_cost_1 + shown_hexes_nudge;
     step(line::sail_quarters_hexes, [&] {
         if (hexes > 0.5f) print_using("=#Hex", {hexes});
         else print("/-");
     });
     if (s.wind_strength > 2)
         step(line::sail_quarters_chance,
-             [&] { print_using(" ##%,", {single(extended(s.hazard_rating) - s.hazard_modifier)}); });
+             [&] { print_using(" ##%,", {single(s.hazard_rating - s.hazard_modifier)}); });
 }
 
 void show_anchor_chance(const VoyageState& s) {
     if (s.wind_strength != 3 && s.wind_strength != 4) return;
-    const extended anchor_modifier = anchor_choice(s.wind_strength).hazard_modifier + 5 * extended(s.flooding);
-    step(line::anchor_chance,
-         [&] { print_using(" (A)nchor=##%", {single(extended(s.hazard_rating) - anchor_modifier)}); });
+    const extended anchor_modifier = with_flooding(anchor_choice(s.wind_strength).hazard_modifier, s);
+    step(line::anchor_chance, [&] { print_using(" (A)nchor=##%", {single(s.hazard_rating - anchor_modifier)}); });
 }
 
 void show_prompt(const VoyageState& s) {
@@ -57,21 +56,15 @@ void show_sail_quarters(VoyageState& s) {
     end_row();
     show_prompt(s);
     // Its modifier already holds the flooding once, so the flooding counts twice.
-    s.grounding_hazard = single(extended(s.hazard_modifier) + 5 * extended(s.flooding) + s.ship_modifier);
-}
-
-void wait_key(VoyageState& s) {
-    do {
-        s.last_key = upper_case(poll_key());
-    } while (s.last_key.empty());
+    s.grounding_hazard = with_flooding(s.hazard_modifier, s) + s.ship_modifier;
 }
 
 void read_choice(VoyageState& s) {
     while (true) {
-        wait_key(s);
+        s.last_key = upper_case(wait_key());
         const double value = value_of(s.last_key);
         if (value == 0 && s.last_key != "0" && s.last_key != "G" && s.last_key != "A") continue;
-        s.chosen_quarters = single(value);
+        s.chosen_quarters = value;
         if (s.chosen_quarters > s.sail_quarters) continue;
         return;
     }

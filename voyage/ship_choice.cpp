@@ -38,17 +38,18 @@ constexpr ChosenValue chosen_values[] = {
     {line::chosen_rig, [](VoyageState& s, const ShipType& t) { s.rig = t.rig; }},
     {line::chosen_hull_max, [](VoyageState& s, const ShipType& t) { s.hull_max = t.hull_max; }},
     {line::chosen_ship_modifier,
-     [](VoyageState& s, const ShipType& t) { s.ship_modifier = single((extended(t.size_value) - 5) * 5); }},
+     [](VoyageState& s, const ShipType& t) { s.ship_modifier = (t.size_value - 5) * 5; }},
 };
 
 // Three entries of 26 columns to a row: rows 1 to 14.
 void show_ship_list(const VoyageState& s) {
-    for (float k = 0; k <= 41; ++k) {
-        const ShipType& type = s.ship_types[static_cast<std::size_t>(k)];
+    for (std::size_t entry = 0; entry < s.ship_types.size(); ++entry) {
+        const ShipType& type = s.ship_types[entry];
+        const Single k = entry;
         print_using("##. ", {k});
         print(type.name, space(14 - static_cast<long>(type.name.size())), left(type.rig, 1), "-",
               type.sail_grade, "     ");
-        const extended third = (extended(k) + 1) / 3;
+        const extended third = (k + 1) / 3;
         if (third == std::floor(third)) end_row();
     }
 }

@@ -11,7 +11,7 @@ namespace {
 struct Pair {
     line::Line line;
     std::string VoyageState::*text = nullptr;
-    float VoyageState::*number = nullptr;
+    Single VoyageState::*number = nullptr;
 };
 
 const Pair pairs[] = {

@@ -3,16 +3,20 @@
 #include <array>
 #include <string>
 
+#include "console/precision.h"
+
 namespace voyage {
+
+using console::Single;
 
 // One row of the ship list.
 struct ShipType {
     std::string name;  // ends in the length in feet, in its last three characters
-    float size_value = 0;
+    Single size_value = 0;
     std::string sail_grade;
-    float hull_max = 0;
-    float tightness_max = 0;
-    float rigging_max = 0;
+    Single hull_max = 0;
+    Single tightness_max = 0;
+    Single rigging_max = 0;
     std::string rig;
 };
 
@@ -35,52 +39,52 @@ struct SailGrade {
 };
 
 // Every value of a run that passes from step to step, with the tables of
-// the run. Numbers are stored in single precision; every field starts at 0
-// or empty.
+// the run. Numbers are stored in single precision (console/precision.h);
+// every field starts at 0 or empty.
 struct VoyageState {
     // Ship and crew
     std::string ship_name;
-    float size_value = 0;
+    Single size_value = 0;
     std::string sail_grade;
     std::string rig;
-    float port_seamanship = 0, port_shipwright = 0, port_hazard_rating = 0;
-    float starboard_seamanship = 0, starboard_shipwright = 0, starboard_hazard_rating = 0;
-    float ship_number = 0;
-    float ship_modifier = 0;
-    float grade = 0;
-    float sailing_cost_1 = 0, sailing_cost_2 = 0, sailing_cost_3 = 0;
+    Single port_seamanship = 0, port_shipwright = 0, port_hazard_rating = 0;
+    Single starboard_seamanship = 0, starboard_shipwright = 0, starboard_hazard_rating = 0;
+    Single ship_number = 0;
+    Single ship_modifier = 0;
+    Single grade = 0;
+    Single sailing_cost_1 = 0, sailing_cost_2 = 0, sailing_cost_3 = 0;
 
     // Condition
-    float hull_max = 0, tightness_max = 0, rigging_max = 0;
-    float hull_damage = 0;
-    float tightness_damage = 0;
-    float rigging_damage = 0;
-    float flooding = 0;
-    float river_mark = 0, coast_mark = 0, reef_mark = 0;
+    Single hull_max = 0, tightness_max = 0, rigging_max = 0;
+    Single hull_damage = 0;
+    Single tightness_damage = 0;
+    Single rigging_damage = 0;
+    Single flooding = 0;
+    Single river_mark = 0, coast_mark = 0, reef_mark = 0;
 
     // Calendar and weather of the watch
-    float day = 0, month = 0;
-    float season = 0;
-    float watch = 0;
-    float weather_row = 0;
-    float seamanship = 0, shipwright = 0, hazard_rating = 0;
-    float light = 0;
+    Single day = 0, month = 0;
+    Single season = 0;
+    Single watch = 0;
+    Single weather_row = 0;
+    Single seamanship = 0, shipwright = 0, hazard_rating = 0;
+    Single light = 0;
     std::string light_text, temperature_text;
     std::string sky_text;
     std::string wind_text;
     std::array<float, 6> direction_cost{};  // N, NE, SE, S, SW, NW
-    float wind_strength = 0;
+    Single wind_strength = 0;
     std::string event_text;
     std::string waters_name, waters_code;
 
     // Choice and checks
     std::string last_key;
-    float sail_quarters = 0;
-    float chosen_quarters = 0;
-    float movement = 0;
-    float hazard_modifier = 0;
-    float grounding_hazard = 0;
-    float target = 0, roll = 0;
+    Single sail_quarters = 0;
+    Single chosen_quarters = 0;
+    Single movement = 0;
+    Single hazard_modifier = 0;
+    Single grounding_hazard = 0;
+    Single target = 0, roll = 0;
     std::string result_code;
     std::string result_text;
 

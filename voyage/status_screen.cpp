@@ -2,27 +2,21 @@
 #include "console/runtime.h"
 #include "console/text.h"
 #include "voyage/step_lines.h"
+#include "voyage/sail_quarter_table.h"
 #include "voyage/steps.h"
 
 namespace voyage {
 
 using namespace console;
 
-float sail_quarters_available(const VoyageState& s) {
-    const extended left_share = (extended(s.rigging_max) - s.rigging_damage) / s.rigging_max;
-    float quarters = 4;
-    if (left_share < 0.8f) quarters = 3;
-    if (left_share < 0.6f) quarters = 2;
-    if (left_share < 0.4f) quarters = 1;
-    return quarters;
-}
-
 namespace {
 
-// The ship's length in metres from the feet that its name ends in.
+// The ship's length in metres from the feet that its name ends in (a double).
+constexpr double metres_per_foot = 0.305;
+
 double length_in_metres(const std::string& ship_name) {
     const double feet = value_of(right(ship_name, 3));
-    return static_cast<double>(extended(feet) * extended(0.305));
+    return static_cast<double>(extended(feet) * metres_per_foot);
 }
 
 void show_date_line(const VoyageState& s) {
@@ -49,8 +43,8 @@ void show_ship_block(const VoyageState& s) {
 
 // One row of the condition block: the maximum, what is left and the per
 // cent left, each stored in single precision before the template rounds it.
-void show_condition_row(int row, std::string_view pattern, float max, float damage, line::Line line) {
-    const extended left_over = extended(max) - damage;
+void show_condition_row(int row, std::string_view pattern, Single max, Single damage, line::Line line) {
+    const extended left_over = max - damage;
     locate(row, 26);
     step(line, [&] { print_using_line(pattern, {max, single(left_over), single(left_over / max * 100)}); });
 }
@@ -58,7 +52,7 @@ void show_condition_row(int row, std::string_view pattern, float max, float dama
 void show_condition_block(const VoyageState& s) {
     show_condition_row(3, "Hull Factor ##/## ###%", s.hull_max, s.hull_damage, line::hull_row);
     show_condition_row(4, "Tightness   ##/## ###%", s.tightness_max, s.tightness_damage, line::tightness_row);
-    const extended rigging_left = extended(s.rigging_max) - s.rigging_damage;
+    const extended rigging_left = s.rigging_max - s.rigging_damage;
     locate(5, 26);
     step(line::rigging_row, [&] {
         print_using_line("Rigging     ##/## ###% SQ#", {s.rigging_max, single(rigging_left),
@@ -67,7 +61,7 @@ void show_condition_block(const VoyageState& s) {
     locate(6, 26);
     if (s.flooding > 0)
         step(line::flooding_row,
-             [&] { print_using_line("Flooding       ## ###%", {s.flooding, single(extended(s.flooding) * 10)}); });
+             [&] { print_using_line("Flooding       ## ###%", {s.flooding, single(s.flooding * 10)}); });
 }
 
 void show_watch_block(const VoyageState& s) {

@@ -34,8 +34,9 @@ void draw_compass(VoyageState& s);
 void end_watch(VoyageState& s);
 
 // Called by the steps above
-void wait_key(VoyageState& s);
 void grounding_check(VoyageState& s);
+// Sets the target, rolls the d100 and classifies the roll (percentile_check).
+void roll_against(VoyageState& s, Single target);
 void percentile_check(VoyageState& s);
 void print_result_line(VoyageState& s);
 void hull_check(VoyageState& s);
@@ -43,8 +44,5 @@ void flooding_check(VoyageState& s);
 void rigging_check(VoyageState& s);
 void crew_check(VoyageState& s);
 void compass_entry(VoyageState& s, std::string_view label, float cost);
-
-// The sail quarters that the rigging left can carry, 1 to 4.
-float sail_quarters_available(const VoyageState& s);
 
 }  // namespace voyage

@@ -5,8 +5,8 @@
 namespace voyage {
 
 void load_tables(VoyageState& s) {
-    for (std::size_t season = 1; season <= 4; ++season) {
-        for (std::size_t row = 1; row <= 20; ++row) {
+    for (std::size_t season = 1; season <= data::weather.size(); ++season) {
+        for (std::size_t row = 1; row <= data::weather[season - 1].size(); ++row) {
             const data::WeatherRowData& d = data::weather[season - 1][row - 1];
             s.weather_table[season][row] = {std::string(d.day_word), std::string(d.night_word), d.sky,
                                             std::string(d.wind_direction), d.low, d.high, std::string(d.event)};
@@ -14,8 +14,9 @@ void load_tables(VoyageState& s) {
     }
     for (std::size_t strength = 0; strength < data::wind_names.size(); ++strength)
         s.wind_names[strength] = data::wind_names[strength];
-    for (std::size_t season = 1; season <= 4; ++season) s.season_names[season] = data::season_names[season - 1];
-    for (std::size_t grade = 1; grade <= 5; ++grade) {
+    for (std::size_t season = 1; season <= data::season_names.size(); ++season)
+        s.season_names[season] = data::season_names[season - 1];
+    for (std::size_t grade = 1; grade <= data::sail_grades.size(); ++grade) {
         const data::SailGradeRow& d = data::sail_grades[grade - 1];
         s.sail_grades[grade] = {d.square, d.mixed, d.venyn};
     }

@@ -4,7 +4,7 @@
 
 namespace voyage {
 
-// The system's main routine: sets up the screen, runs the set-up steps and
+// The program's main routine: sets up the screen, runs the set-up steps and
 // then plays watch after watch until the program ends inside it.
 void voyage_main();
 // The same on a state that the caller keeps (tests read it afterwards).

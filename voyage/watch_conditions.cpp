@@ -14,7 +14,7 @@ using namespace console;
 namespace {
 
 void put_crew_on_duty(VoyageState& s) {
-    const extended half = extended(s.watch) / 2;
+    const extended half = s.watch / 2;
     if (half == std::floor(half)) {  // watches 2, 4 and 6
         s.seamanship = s.starboard_seamanship;
         s.shipwright = s.starboard_shipwright;
@@ -96,8 +96,8 @@ void set_sky_and_costs(VoyageState& s) {
         if (row.wind_direction != directions[d].name) continue;
         s.wind_text = directions[d].phrase;
         s.direction_cost[d] = s.sailing_cost_3;
-        s.direction_cost[(d + 1) % 6] = s.sailing_cost_2;
-        s.direction_cost[(d + 5) % 6] = s.sailing_cost_2;
+        s.direction_cost[(d + 1) % directions.size()] = s.sailing_cost_2;  // the two beside it
+        s.direction_cost[(d + directions.size() - 1) % directions.size()] = s.sailing_cost_2;
     }
     for (float& cost : s.direction_cost)
         if (cost == 0) cost = s.sailing_cost_1;

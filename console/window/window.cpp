@@ -150,8 +150,8 @@ void present(const Image& image) {
 // ---- the text screen ---------------------------------------------------
 
 // Draws the screen memory again when it changed since the last drawing:
-// the cells, the cursor, the palette or the font. The lock is held only
-// for the copy.
+// the cells, the palette or the font (no cursor is drawn, but a move of the
+// cursor counts as a change). The lock is held only for the copy.
 void refresh_screen() {
     WindowState& w = window();
     ScreenPicture picture;

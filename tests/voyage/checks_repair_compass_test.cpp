@@ -25,7 +25,7 @@ int skip_to_code(double target, const std::string& code) {
 // One repair: seamanship 62 for the flooding, shipwright 48 for the rest.
 TEST(ChecksRepair, OneRepairByItsCode) {
     const struct {
-        float VoyageState::*value;
+        console::Single VoyageState::*value;
         float before;
         const char* code;
         const char* line_tail;

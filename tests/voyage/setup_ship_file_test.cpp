@@ -109,7 +109,7 @@ struct FileCase {
     std::string file;
     std::vector<int> boxes;
     std::string ship_name;
-    std::vector<std::pair<float VoyageState::*, float>> values;
+    std::vector<std::pair<console::Single VoyageState::*, float>> values;
 };
 
 class ShipFileCases : public testing::TestWithParam<FileCase> {};

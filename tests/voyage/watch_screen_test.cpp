@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/voyage/watch_harness.h"
+#include "voyage/sail_quarter_table.h"
 
 namespace {
 
