@@ -1,6 +1,7 @@
 #include "console/precision.h"
 #include "console/runtime.h"
 #include "console/text.h"
+#include "voyage/data/tables.h"
 #include "voyage/dice.h"
 #include "voyage/step_lines.h"
 #include "voyage/steps.h"
@@ -27,8 +28,10 @@ void drift_weather_row(VoyageState& s) {
     if (drift == 1) s.weather_row = s.weather_row + 1;
     if (drift > 7) s.weather_row = s.weather_row - 1;
     if (drift == 10) s.weather_row = s.weather_row - 1;
-    if (s.weather_row < 1) s.weather_row = 20;
-    if (s.weather_row > 20) s.weather_row = 1;
+    // The rows wrap round: after the last comes the first.
+    constexpr float last_row = data::weather_rows;
+    if (s.weather_row < 1) s.weather_row = last_row;
+    if (s.weather_row > last_row) s.weather_row = 1;
 }
 
 // A watch typed above 6 or between whole numbers wraps as soon as it passes

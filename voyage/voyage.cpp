@@ -1,6 +1,7 @@
 #include "voyage/voyage.h"
 
 #include "console/runtime.h"
+#include "voyage/data/tables.h"
 #include "voyage/dice.h"
 #include "voyage/step_lines.h"
 #include "voyage/steps.h"
@@ -33,7 +34,7 @@ void voyage_main(VoyageState& s) {
     load_tables(s);
     derive_sailing_costs(s);
     fill_watch_names(s);
-    s.weather_row = roll_die(20);
+    s.weather_row = roll_die(data::weather_rows);
 
     while (true) {
         begin_watch(s);

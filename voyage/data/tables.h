@@ -25,7 +25,8 @@ struct WeatherRowData {
     std::string_view event;
 };
 // Rows 1 to 20 of seasons 1 to 4.
-extern const std::array<std::array<WeatherRowData, 20>, 4> weather;
+constexpr std::size_t weather_rows = 20;
+extern const std::array<std::array<WeatherRowData, weather_rows>, 4> weather;
 
 extern const std::array<std::string_view, 5> wind_names;    // 0 to 4
 extern const std::array<std::string_view, 4> season_names;  // seasons 1 to 4

@@ -3,7 +3,7 @@
 namespace voyage::data {
 
 // day word, night word, sky, wind direction, low, high, event
-const std::array<std::array<WeatherRowData, 20>, 4> weather = {{
+const std::array<std::array<WeatherRowData, weather_rows>, 4> weather = {{
     {{  // Spring
         {"cold", "cold", 2, "N", 1, 3, "Sleet"},
         {"cool", "cool", 1, "NE", 1, 3, ""},
