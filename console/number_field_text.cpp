@@ -33,7 +33,7 @@ int based_digit(int ch, int base) {
 
 void NumberFieldText::keep(int ch) {
     if (!verbatim_whole_) return;
-    if (verbatim_.size() == verbatim_limit) {
+    if (verbatim_.size() == verbatim_limit_) {
         verbatim_whole_ = false;
         verbatim_.clear();
         verbatim_.shrink_to_fit();

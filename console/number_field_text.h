@@ -11,11 +11,11 @@ namespace console {
 // exponent letter D or E with an optional sign and digits; or "&H" with
 // hexadecimal, "&O" with octal digits) only to know where the number ends;
 // the number's value is left to parse_number, which gets the characters
-// themselves, or, for a number longer than `verbatim_limit`, a short text
+// themselves, or, for a number longer than its verbatim limit, a short text
 // of exactly the same value.
 class NumberFieldText {
 public:
-    static constexpr std::size_t verbatim_limit = 4096;
+    explicit NumberFieldText(std::size_t verbatim_limit = 4096) : verbatim_limit_(verbatim_limit) {}
 
     // Takes `ch` when it continues the number; false when the number ended
     // before it.
@@ -31,6 +31,7 @@ private:
     void exponent_digit(int digit);
     void keep(int ch);
 
+    std::size_t verbatim_limit_;
     Part part_ = Part::start;
     std::string verbatim_;
     bool verbatim_whole_ = true;

@@ -5,7 +5,6 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "console/backend.h"
 #include "console/terminal.h"
@@ -18,7 +17,7 @@ namespace console {
 // and the end of the run are written as text.
 class ScriptedBackend : public Backend {
 public:
-    ScriptedBackend(std::vector<ScriptItem> script, std::string answers, std::ostream& out);
+    ScriptedBackend(Script script, std::string answers, std::ostream& out);
 
     void await_key(Terminal& terminal) override;
     bool error_box(const std::string& caption, const std::string& text) override;
@@ -26,12 +25,14 @@ public:
     bool font_loaded(int handle) override;
     void await_last_key(Terminal& terminal) override;
 
-    // "=== screen" and the 25 rows of 80 characters.
+    // "=== screen" and the 25 rows of 80 characters, in one write.
     void write_screen(Terminal& terminal);
 
 private:
-    std::vector<ScriptItem> script_;
-    std::size_t next_ = 0;
+    // Prints a screen for each {Screen} that comes next in the script.
+    void write_marked_screens(Terminal& terminal);
+
+    Script script_;
     std::string answers_;
     std::size_t next_answer_ = 0;
     std::set<int> fonts_;

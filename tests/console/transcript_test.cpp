@@ -20,14 +20,13 @@
 
 namespace {
 
-using console::ScriptItem;
 using console_test::row_with;
 
 // ---- the script language -------------------------------------------------------
 
-std::vector<std::string> keys_of(const std::vector<ScriptItem>& items) {
+std::vector<std::string> keys_of(console::Script script) {
     std::vector<std::string> keys;
-    for (const ScriptItem& item : items) keys.push_back(item.screen ? "<screen>" : item.key);
+    for (; !script.done(); script.advance()) keys.push_back(script.at_screen() ? "<screen>" : script.key());
     return keys;
 }
 
@@ -38,7 +37,10 @@ TEST(Script, CharactersLineFeedsAndCarriageReturns) {
               (std::vector<std::string>{"{", "}", "x", "{", "\r"}));
     EXPECT_EQ(keys_of(console::parse_script("5{Screen}{Screen}")),
               (std::vector<std::string>{"5", "<screen>", "<screen>"}));
-    EXPECT_TRUE(console::parse_script("").empty());
+    EXPECT_TRUE(console::parse_script("").done());
+    // Byte 0 and byte 255 are keys like any other.
+    EXPECT_EQ(keys_of(console::parse_script(std::string("\0\xff{Screen}\0", 11))),
+              (std::vector<std::string>{std::string(1, '\0'), "\xff", "<screen>", std::string(1, '\0')}));
 }
 
 TEST(Script, NamedKeysGiveThePollsCharacters) {
@@ -55,10 +57,8 @@ TEST(Script, NamedKeysGiveThePollsCharacters) {
         {"F11", std::string{'\0', static_cast<char>(133)}}, {"F12", std::string{'\0', static_cast<char>(134)}},
     };
     for (const auto& c : cases) {
-        const auto items = console::parse_script(std::string("{") + c.name + "}");
-        ASSERT_EQ(items.size(), 1u) << c.name;
-        EXPECT_FALSE(items[0].screen) << c.name;
-        EXPECT_EQ(items[0].key, c.key) << c.name;
+        EXPECT_EQ(keys_of(console::parse_script(std::string("{") + c.name + "}")), std::vector<std::string>{c.key})
+            << c.name;
     }
 }
 
@@ -100,6 +100,20 @@ TEST(Transcript, ScreensAndTheEndOfTheProgram) {
     EXPECT_EQ(transcript("ab{Screen}{{\r\n{Up}{Screen}q", "", echo_until_q),
               screen_block({"Tiny", "ab"}) + screen_block({"Tiny", "ab{", "<ext>"}) + screen_block(end_rows) +
                   "=== end\n");
+}
+
+// The last wait is a wait like any other: a {Screen} due there prints
+// first, then one key is taken, then the final screen.
+TEST(Transcript, ScreenAtTheLastKeyPrintsBeforeTheFinalScreen) {
+    std::vector<std::string> end_rows = {"Tiny", "a"};
+    end_rows.resize(24);
+    end_rows.push_back("Press any key to continue");
+    const std::string final_screen = screen_block(end_rows);
+    EXPECT_EQ(transcript("aq{Screen}x", "", echo_until_q), final_screen + final_screen + "=== end\n");
+    EXPECT_EQ(transcript("aq{Screen}{Screen}", "", echo_until_q),
+              final_screen + final_screen + final_screen + "=== end\n");
+    EXPECT_EQ(transcript("aqx{Screen}", "", echo_until_q), final_screen + "=== end\n");
+    EXPECT_EQ(transcript("aq", "", echo_until_q), final_screen + "=== end\n");
 }
 
 TEST(Transcript, ScriptUsedUpWhileWaitingEndsWithWaiting) {

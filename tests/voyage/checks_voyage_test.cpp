@@ -43,7 +43,12 @@ protected:
 Transcript* LongVoyage::t = nullptr;
 
 TEST_F(LongVoyage, EndsInTheTwelfthWatchByFlooding) {
-    ASSERT_EQ(t->screens.size(), 12u);
+    // The {Screen} after the last choice is due at "Press any key to
+    // continue", a wait like any other: it prints, the key "R" is taken, and
+    // the final screen, the same, follows.
+    ASSERT_EQ(t->screens.size(), 13u);
+    EXPECT_EQ(t->screens[11], t->screens[12]);
+    EXPECT_EQ(t->text_of(12, 25), "Press any key to continue");
     EXPECT_TRUE(t->ended);
     EXPECT_EQ(t->state.flooding, 10);
     EXPECT_EQ(t->state.reef_mark, 1);
