@@ -53,14 +53,18 @@ bool ScriptedBackend::error_box(const std::string& caption, const std::string& t
     return yes;
 }
 
-int ScriptedBackend::load_font(const std::string& path, int, std::string_view) {
-    if (!looks_like_font_file(path)) return -1;
+// The window's font check, without rendering the glyphs.
+int ScriptedBackend::load_font(const std::string& path, int pixel_height, std::string_view style) {
+    if (!FontFace::open(path, pixel_height)) return -1;
     const int handle = 32 + static_cast<int>(fonts_.size());
-    fonts_.insert(handle);
+    fonts_[handle] = can_be_screen_font(style);
     return handle;
 }
 
-bool ScriptedBackend::font_loaded(int handle) { return fonts_.count(handle) != 0; }
+bool ScriptedBackend::font_loaded(int handle) {
+    const auto found = fonts_.find(handle);
+    return found != fonts_.end() && found->second;
+}
 
 // The last wait is a wait like any other: the screens asked for there, then
 // one key taken (none when the script is used up), then the final screen.

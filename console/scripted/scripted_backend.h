@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <ostream>
-#include <set>
+#include <map>
 #include <string>
 
 #include "console/backend.h"
@@ -22,6 +22,7 @@ public:
     void await_key(Terminal& terminal) override;
     bool error_box(const std::string& caption, const std::string& text) override;
     int load_font(const std::string& path, int pixel_height, std::string_view style) override;
+    // True for a font that can become the screen's font, as in the window.
     bool font_loaded(int handle) override;
     void await_last_key(Terminal& terminal) override;
 
@@ -35,7 +36,7 @@ private:
     Script script_;
     std::string answers_;
     std::size_t next_answer_ = 0;
-    std::set<int> fonts_;
+    std::map<int, bool> fonts_;  // each handle, and whether it can be the screen's font
     std::ostream& out_;
 };
 

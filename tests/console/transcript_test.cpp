@@ -2,6 +2,7 @@
 // writes, and the voyage-transcript tool's own failures.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "console/font_file.h"
 #include "console/keys.h"
 #include "console/runtime.h"
 #include "console/scripted/script.h"
@@ -185,20 +187,54 @@ TEST(Transcript, MalformedScriptRunsNothing) {
     EXPECT_EQ(out.str(), "");
 }
 
-TEST(ScriptedBackend, LoadsOnlyFilesThatLookLikeFonts) {
-    const auto folder = std::filesystem::temp_directory_path() / ("console-font-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "font.ttf", std::ios::binary) << std::string("\0\1\0\0rest", 8);
+// The font check that both backends make: only a regular file that FreeType
+// loads as a scalable face, with a "W" at the height; and only a font asked
+// for as MONOSPACE can become the screen's font.
+TEST(ScriptedBackend, LoadsWhatTheWindowLoads) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("console-font-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "folder.ttf");
+    const std::string noto = "/usr/share/fonts/truetype/noto/NotoMono-Regular.ttf";
+    const std::string font_bytes = [&] {
+        std::ifstream in(noto, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    ASSERT_GT(font_bytes.size(), 5000u);
+    std::ofstream(folder / "cut.ttf", std::ios::binary) << font_bytes.substr(0, 5000);
+    std::ofstream(folder / "header.ttf", std::ios::binary) << std::string("\0\1\0\0rest", 8);
     std::ofstream(folder / "text.ttf") << "hello";
+    ASSERT_EQ(::mkfifo((folder / "pipe.ttf").c_str(), 0644), 0);
+
+    const struct {
+        std::string path;
+        bool loads;
+    } cases[] = {
+        {noto, true},
+        {(folder / "cut.ttf").string(), false},     // the first 5000 bytes of the font
+        {(folder / "header.ttf").string(), false},  // a font's first bytes and nothing more
+        {(folder / "text.ttf").string(), false},
+        {(folder / "missing.ttf").string(), false},
+        {(folder / "folder.ttf").string(), false},
+        {(folder / "pipe.ttf").string(), false},  // refused at once, no writer awaited
+    };
     std::ostringstream out;
-    console::ScriptedBackend backend({}, "", out);
-    const int font = backend.load_font((folder / "font.ttf").string(), 22, "MONOSPACE");
-    EXPECT_GT(font, 0);
-    EXPECT_TRUE(backend.font_loaded(font));
-    EXPECT_EQ(backend.load_font((folder / "text.ttf").string(), 22, ""), -1);
-    EXPECT_EQ(backend.load_font((folder / "missing.ttf").string(), 22, ""), -1);
+    console::ScriptedBackend backend(console::parse_script(""), "", out);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(console::FontFace::open(c.path, 22) != nullptr, c.loads);
+        const int font = backend.load_font(c.path, 22, "MONOSPACE, BOLD, ITALIC");
+        EXPECT_EQ(font > 0, c.loads);
+        EXPECT_EQ(backend.font_loaded(font), c.loads);
+    }
+    // Loaded without MONOSPACE, a font has a handle but can't be selected.
+    const int bold = backend.load_font(noto, 22, "BOLD");
+    EXPECT_GT(bold, 0);
+    EXPECT_FALSE(backend.font_loaded(bold));
+    EXPECT_TRUE(backend.font_loaded(backend.load_font(noto, 22, " monospace ")));
+    EXPECT_EQ(backend.load_font(noto, 0, "MONOSPACE"), -1);
     EXPECT_FALSE(backend.font_loaded(-1));
-    std::filesystem::remove_all(folder);
+    fs::remove_all(folder);
 }
 
 // ---- the tool as a program --------------------------------------------------------

@@ -130,7 +130,9 @@ void compare_short_number(std::string_view text, std::size_t verbatim_limit) {
     std::size_t taken = 0;
     while (taken < text.size() && number.take(static_cast<unsigned char>(text[taken]))) ++taken;
     const console::ParsedNumber whole = console::parse_number(text, false);
-    check(whole.length == taken);
+    // Without a digit the parser gives up at the start, where the reader may
+    // have passed a sign, a point or an ampersand: the value is 0 alike.
+    if (whole.has_digits) check(whole.length == taken);
     const console::ParsedNumber held = console::parse_number(number.text(), false);
     check(held.overflows_single == whole.overflows_single);
     check(held.single == whole.single);
