@@ -29,7 +29,7 @@ long BytesSource::read(char* buffer, std::size_t size) {
 }
 
 FieldReader::FieldReader(std::unique_ptr<ByteSource> source)
-    : source_(std::move(source)), buffer_(buffer_size) {}
+    : source_(std::move(source)), buffer_(std::make_unique_for_overwrite<char[]>(buffer_size)) {}
 
 // Reads the next piece of the file into the buffer. Everything from the
 // first byte 26 on is never read, so the buffer ends before it and the
@@ -38,15 +38,15 @@ bool FieldReader::fill() {
     pos_ = 0;
     size_ = 0;
     if (ended_) return false;
-    const long n = source_->read(buffer_.data(), buffer_.size());
+    const long n = source_->read(buffer_.get(), buffer_size);
     if (n <= 0) {
         failed_ = n < 0;
         ended_ = true;
         return false;
     }
     size_ = static_cast<std::size_t>(n);
-    if (const void* stop = std::memchr(buffer_.data(), end_of_file_byte, size_)) {
-        size_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.data());
+    if (const void* stop = std::memchr(buffer_.get(), end_of_file_byte, size_)) {
+        size_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.get());
         ended_ = true;
     }
     return size_ > 0;
@@ -67,14 +67,14 @@ const StopBytes quote_bytes{'"'};
 
 // Takes the bytes of the buffer up to the first of `stop`, appending them to
 // `text` unless it is null.
-void take_until(const std::vector<char>& buffer, std::size_t& pos, std::size_t size, const StopBytes& stop,
+void take_until(const char* buffer, std::size_t& pos, std::size_t size, const StopBytes& stop,
                 std::string* text) {
-    const char* const begin = buffer.data() + pos;
-    const char* const end = buffer.data() + size;
+    const char* const begin = buffer + pos;
+    const char* const end = buffer + size;
     const char* at = begin;
     while (at != end && !stop.stops[static_cast<unsigned char>(*at)]) ++at;
     if (text) text->append(begin, at);
-    pos = static_cast<std::size_t>(at - buffer.data());
+    pos = static_cast<std::size_t>(at - buffer);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ void FieldReader::consume_field_end() {
 // Passes over everything up to the next comma or line end and consumes it.
 void FieldReader::skip_to_field_end() {
     while (peek() != -1) {
-        take_until(buffer_, pos_, size_, field_end_bytes, nullptr);
+        take_until(buffer_.get(), pos_, size_, field_end_bytes, nullptr);
         if (pos_ < size_) break;
     }
     consume_field_end();
@@ -114,7 +114,7 @@ FieldStatus FieldReader::read_text_into(std::string* text) {
         // To the closing quote; without one the field is the rest of the file.
         take();
         while (peek() != -1) {
-            take_until(buffer_, pos_, size_, quote_bytes, text);
+            take_until(buffer_.get(), pos_, size_, quote_bytes, text);
             if (pos_ < size_) {
                 take();
                 skip_to_field_end();
@@ -123,7 +123,7 @@ FieldStatus FieldReader::read_text_into(std::string* text) {
         }
     } else {
         while (peek() != -1) {
-            take_until(buffer_, pos_, size_, field_end_bytes, text);
+            take_until(buffer_.get(), pos_, size_, field_end_bytes, text);
             if (pos_ < size_) break;
         }
         if (text) {

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace console {
 
@@ -91,7 +90,7 @@ private:
     void skip_to_field_end();
 
     std::unique_ptr<ByteSource> source_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;
     std::size_t size_ = 0;
     bool ended_ = false;   // the end of the file, or a byte 26, was reached

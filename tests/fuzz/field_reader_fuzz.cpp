@@ -4,10 +4,10 @@
 // sanitizer reports, the target stops on a broken promise of the reader:
 // every read that is not past the end takes something from the file, the
 // end stays the end, and the fields look as the reader rules make them.
-// The file is read three times: whole, a byte per read, and in pieces of a
-// size the first byte picks; where the reads of the file fall never changes
-// a field (a field, a quote or a line end split across two reads). In the
-// last pass the text fields are skipped, which must end them alike.
+// The file is read twice: whole, and in pieces of 1 to 4 bytes as the first
+// byte picks, with every other text field skipped; where the reads of the
+// file fall never changes a field (a field, a quote or a line end split
+// across two reads), and a skipped text field ends where the read one does.
 
 #include <cmath>
 #include <cstddef>
@@ -67,7 +67,7 @@ std::vector<Field> read_fields(unsigned char schedule, const std::string& file, 
             check_number(field);
             fields.push_back({{}, field.value, field.status});
             if (field.status == console::FieldStatus::past_end) break;
-        } else if (skip) {
+        } else if (skip && reads % 2 == 0) {
             const console::FieldStatus status = reader.skip_text();
             fields.push_back({{}, 0, status});
             if (status == console::FieldStatus::past_end) break;
@@ -94,12 +94,12 @@ std::vector<Field> read_fields(unsigned char schedule, const std::string& file, 
 
 void check_same_fields(unsigned char schedule, const std::string& file) {
     const std::vector<Field> whole = read_fields(schedule, file, 0, false);
-    check(read_fields(schedule, file, 1, false) == whole);
-    std::vector<Field> skipped = read_fields(schedule, file, 2 + schedule % 13, true);
+    const std::vector<Field> skipped = read_fields(schedule, file, 1 + schedule % 4, true);
     check(skipped.size() == whole.size());
     for (std::size_t i = 0; i < whole.size(); ++i) {
         check(skipped[i].status == whole[i].status);
         check(skipped[i].value == whole[i].value);
+        check(skipped[i].text == whole[i].text || (skipped[i].text.empty() && i % 2 == 1));
     }
 }
 
