@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,6 +227,29 @@ TEST(FieldReader, ReadsAcrossTwoReadsOfTheFile) {
             }
         }
     }
+}
+
+// A file that can't be read on: the fields read before stand, the field the
+// failure cuts and every later one say so.
+TEST(FieldReader, AFailedReadOfTheFileEndsItWithAFailure) {
+    class Failing : public console::ByteSource {
+    public:
+        long read(char* buffer, std::size_t) override {
+            if (reads_++ > 0) return -1;
+            std::memcpy(buffer, "ab,12,c", 7);
+            return 7;
+        }
+
+    private:
+        int reads_ = 0;
+    };
+    FieldReader reader(std::make_unique<Failing>());
+    EXPECT_EQ(reader.read_text().text, "ab");
+    EXPECT_EQ(reader.read_number().value, 12);
+    const console::TextField cut = reader.read_text();
+    EXPECT_EQ(cut.status, FieldStatus::read_failed);
+    EXPECT_EQ(reader.read_number().status, FieldStatus::read_failed);
+    EXPECT_EQ(reader.skip_text(), FieldStatus::read_failed);
 }
 
 TEST(FieldReader, FieldsLongerThanItsBuffer) {
