@@ -11,10 +11,8 @@
 // end_step(N) closes a step, and when the step failed it shows the error
 // box for "Line: N". Yes goes on, No ends the program at once.
 
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -22,34 +20,13 @@
 #include "console/keys.h"
 #include "console/number_text.h"
 #include "console/screen.h"
+#include "console/terminal.h"
 
 namespace console {
-
-// Ends the simulator's run: thrown on its thread and caught where the run
-// was started.
-struct ProgramEnd {
-    enum class Reason {
-        ended,    // the program ended by itself, after its last key
-        stopped,  // an error box was answered No
-        closed,   // the window was closed or the program was broken off
-        used_up,  // a script ran out of keys while the simulator waited
-    };
-    Reason reason;
-};
-
-// What the simulator's thread shares with a backend's threads. Hold `mutex`
-// to read or change `screen` and `keys`; notify `key_arrived` after a push.
-struct Terminal {
-    std::mutex mutex;
-    std::condition_variable key_arrived;
-    Screen screen;
-    KeyBuffer keys;
-};
 
 // Starts a fresh runtime on `backend`: new screen, empty key buffer, the
 // random source at its start, no files open, no error pending.
 void start_runtime(Backend& backend);
-Terminal& terminal();
 
 // Runs `main` on the calling thread with a fresh runtime and gives the
 // reason it ended.

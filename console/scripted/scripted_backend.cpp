@@ -1,6 +1,7 @@
 #include "console/scripted/scripted_backend.h"
 
 #include "console/font_file.h"
+#include "console/runtime.h"
 
 namespace console {
 

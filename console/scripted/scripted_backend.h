@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/backend.h"
-#include "console/runtime.h"
+#include "console/terminal.h"
 #include "console/scripted/script.h"
 
 namespace console {

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "console/runtime.h"
+#include "console/terminal.h"
 
 namespace console {
 
