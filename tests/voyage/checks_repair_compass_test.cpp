@@ -117,9 +117,8 @@ TEST(ChecksCompass, HexesPerDirection) {
     EXPECT_EQ(Console::row(20).substr(64), "SW5     SE5     ");
     EXPECT_EQ(Console::row(22).substr(64), "    S 5         ");
     for (int r = 16; r <= 22; ++r) EXPECT_EQ(Console::row(r).substr(0, 64), std::string(64, 'x')) << r;
-    std::lock_guard lock(console::terminal().mutex);
-    EXPECT_EQ(console::terminal().screen.cursor_row(), 19);
-    EXPECT_EQ(console::terminal().screen.cursor_col(), 72);
+    EXPECT_EQ(Console::cursor_row(), 19);
+    EXPECT_EQ(Console::cursor_col(), 72);
 }
 
 TEST(ChecksCompass, HalvesShowRoundedUp) {
