@@ -65,7 +65,7 @@ TEST_F(NumberItems, NumberWithItsBlankMovesWholeToTheNextRow) {
 }
 
 // The lengths in metres that the status screen shows for each ship type
-// are checked there (StatusScreen.ShipLength); here a double prints as an
+// are checked there (WatchScreen/ShipLength); here a double prints as an
 // item like a float.
 TEST_F(NumberItems, LengthInMetresPrintsAsAnItemWithItsBlanks) {
     const double metres = 3.66;

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     Patterns, Template,
     testing::Values(
         // The result line of a check has its own table, through the check
-        // (ChecksPercentile.ResultLine). The status screen and the
+        // (ChecksPercentile/ResultLine). The status screen and the
         // sail-quarters line:
         TemplateCase{" ##. ", {30}, " 30. "}, TemplateCase{"##/##/##", {2, 7, 12}, " 2/ 7/12"},
         TemplateCase{"Hull Factor ##/## ###%", {80, 80, 100}, "Hull Factor 80/80 100%"},
