@@ -92,6 +92,7 @@ std::string transcript(std::string_view script, const std::string& answers,
                        const std::function<void()>& main) {
     std::ostringstream out;
     console::write_transcript(script, answers, out, main);
+    test_support::leave_runtime_idle();  // the transcript's backend is gone
     return out.str();
 }
 
