@@ -42,7 +42,7 @@ void read_ship_file(VoyageState& s) {
 
     for (const Pair& pair : pairs) {
         console::step(pair.line, [&] {
-            console::input_text(ship_file);  // the label
+            console::skip_text_field(ship_file);  // the label
             // A failed label leaves the pair's value as it was.
             if (console::step_failed()) return;
             if (pair.text) s.*pair.text = console::input_text(ship_file);
