@@ -46,48 +46,68 @@ Digits significant_digits(double magnitude, int precision) {
 
 // Plain form when it needs at most `precision` digits, else scientific with a
 // signed exponent of at least two digits.
-std::string layout(bool negative, const Digits& d, int precision, char exponent_letter) {
-    const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));
+NumberText layout(bool negative, const Digits& d, int precision, char exponent_letter) {
+    NumberText text;
+    char* out = text.chars;
+    const auto put = [&](char ch) { *out++ = ch; };
+    const auto put_digits = [&](int from, int to) {
+        for (int i = from; i < to; ++i) put(d.digits[i]);
+    };
     const int count = d.count;
     const int e = d.exponent;
-    std::string text(1, negative ? '-' : ' ');
+    put(negative ? '-' : ' ');
     if (e >= 0 && e < precision) {
         if (count <= e + 1) {
-            text.append(digits).append(static_cast<std::size_t>(e + 1 - count), '0');
+            put_digits(0, count);
+            for (int i = count; i < e + 1; ++i) put('0');
         } else {
-            text.append(digits.substr(0, e + 1)).append(1, '.').append(digits.substr(e + 1));
+            put_digits(0, e + 1);
+            put('.');
+            put_digits(e + 1, count);
         }
     } else if (e < 0 && -e - 1 + count <= precision) {
-        text.append(1, '.').append(static_cast<std::size_t>(-e - 1), '0').append(digits);
+        put('.');
+        for (int i = 0; i < -e - 1; ++i) put('0');
+        put_digits(0, count);
     } else {
-        text.append(digits.substr(0, 1));
-        if (count > 1) text.append(1, '.').append(digits.substr(1));
+        put_digits(0, 1);
+        if (count > 1) {
+            put('.');
+            put_digits(1, count);
+        }
         const int magnitude = std::abs(e);
-        text.append(1, exponent_letter).append(1, e < 0 ? '-' : '+');
-        if (magnitude < 10) text.append(1, '0');
-        char exponent[8];
-        text.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, magnitude).ptr);
+        put(exponent_letter);
+        put(e < 0 ? '-' : '+');
+        if (magnitude < 10) put('0');
+        out = std::to_chars(out, text.chars + sizeof text.chars, magnitude).ptr;
     }
+    text.size = static_cast<std::size_t>(out - text.chars);
     return text;
 }
 
-std::string special_text(double value) {
-    if (std::isnan(value)) return " NAN";
-    return value < 0 ? "-INF" : " INF";
+NumberText fixed_text(std::string_view word) {
+    NumberText text;
+    text.size = word.copy(text.chars, word.size());
+    return text;
+}
+
+NumberText special_text(double value) {
+    if (std::isnan(value)) return fixed_text(" NAN");
+    return fixed_text(value < 0 ? "-INF" : " INF");
 }
 
 }  // namespace
 
-std::string number_text(float value) {
+NumberText decimal_text(float value) {
     if (!std::isfinite(value)) return special_text(value);
-    if (value == 0) return " 0";
+    if (value == 0) return fixed_text(" 0");
     constexpr int precision = 7;
     return layout(value < 0, significant_digits(std::fabs(double(value)), precision), precision, 'E');
 }
 
-std::string number_text(double value) {
+NumberText decimal_text(double value) {
     if (!std::isfinite(value)) return special_text(value);
-    if (value == 0) return " 0";
+    if (value == 0) return fixed_text(" 0");
     constexpr int precision = 16;
     Digits d = significant_digits(std::fabs(value), precision);
     // Sixteen digits, unless the sixteenth is a 9: then fifteen. (A sixteenth
@@ -96,5 +116,8 @@ std::string number_text(double value) {
         d = significant_digits(std::fabs(value), precision - 1);
     return layout(value < 0, d, precision, 'D');
 }
+
+std::string number_text(float value) { return std::string(decimal_text(value).view()); }
+std::string number_text(double value) { return std::string(decimal_text(value).view()); }
 
 }  // namespace console

@@ -93,17 +93,17 @@ public:
     Item(std::string_view text) : text_(text) {}
     Item(const std::string& text) : text_(text) {}
     Item(const char* text) : text_(text) {}
-    Item(float number) : number_(number_text(number) + " "), is_number_(true) {}
+    Item(float number) : number_(decimal_text(number)) { with_blank(); }
+    Item(double number) : number_(decimal_text(number)) { with_blank(); }
     Item(Single number) : Item(float(number)) {}
-    Item(double number) : number_(number_text(number) + " "), is_number_(true) {}
     template <class T> Item(T) = delete;  // say float or double
     Item(const Item&) = delete;
-    std::string_view text() const { return is_number_ ? std::string_view(number_) : text_; }
+    std::string_view text() const { return number_.size ? number_.view() : text_; }
 
 private:
+    void with_blank() { number_.chars[number_.size++] = ' '; }
     std::string_view text_;
-    std::string number_;
-    bool is_number_ = false;
+    NumberText number_;
 };
 void print_items(const Item* items, std::size_t count, bool end);
 }  // namespace detail
