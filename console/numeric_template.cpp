@@ -27,39 +27,16 @@ char* whole_number_digits(double magnitude, char* end) {
     return std::copy_backward(text.begin() + 1, text.end(), end);
 }
 
-// Gathers the text of one template and passes it on in blocks.
-class Gathered {
-public:
-    explicit Gathered(TemplateOutput& out) : out_(out) {}
-    ~Gathered() { flush(); }
-    void add(char ch) {
-        if (size_ == sizeof buffer_) flush();
-        buffer_[size_++] = ch;
-    }
-    void add(std::string_view text) {
-        for (char ch : text) add(ch);
-    }
-    void flush() {
-        if (size_ > 0) out_.put(std::string_view(buffer_, size_));
-        size_ = 0;
-    }
-
-private:
-    TemplateOutput& out_;
-    char buffer_[128];
-    std::size_t size_ = 0;
-};
-
-void add_field(Gathered& out, float value, std::size_t width) {
-    const double rounded = std::round(static_cast<double>(value));  // halves away from zero
-    char buffer[32];
-    char* const end = buffer + sizeof buffer;
+// The text of a digit field, at the end of `end`: the value rounded with
+// halves away from zero, its minus sign, and "%" when it is too wide for
+// the field (the blanks before it are left to the caller). Gives the first
+// character.
+char* field_text(float value, std::size_t width, char* end) {
+    const double rounded = std::round(static_cast<double>(value));
     char* first = whole_number_digits(std::fabs(rounded), end);
     if (value < 0) *--first = '-';
-    const auto size = static_cast<std::size_t>(end - first);
-    if (size > width) out.add('%');
-    for (std::size_t blank = size; blank < width; ++blank) out.add(' ');
-    out.add(std::string_view(first, size));
+    if (static_cast<std::size_t>(end - first) > width) *--first = '%';
+    return first;
 }
 
 struct TextOutput final : TemplateOutput {
@@ -69,30 +46,51 @@ struct TextOutput final : TemplateOutput {
 
 }  // namespace
 
+// The text is gathered in a buffer and passed on whenever the buffer is
+// full and at the end.
 bool write_template(std::string_view pattern, std::span<const float> values, TemplateOutput& out) {
-    Gathered text(out);
-    if (pattern.find('#') == std::string_view::npos) {
-        text.add(pattern);
-        return true;
-    }
+    char buffer[160];
+    constexpr std::size_t field_room = 40;  // a field's text without its blanks
+    char* to = buffer;
+    const auto flush = [&] {
+        if (to != buffer) out.put(std::string_view(buffer, static_cast<std::size_t>(to - buffer)));
+        to = buffer;
+    };
+    const auto add = [&](char ch) {
+        if (to == buffer + sizeof buffer) flush();
+        *to++ = ch;
+    };
+
+    bool any_field = false;
     std::size_t next = 0;
     std::size_t i = 0;
     while (true) {
         if (i == pattern.size()) {
-            if (next == values.size()) return true;
+            if (next == values.size() || !any_field) break;
             i = 0;  // more values than fields: the template starts again
         }
         if (pattern[i] != '#') {
-            text.add(pattern[i++]);
+            add(pattern[i++]);
             continue;
         }
-        if (next == values.size()) return true;
+        if (next == values.size()) break;
+        any_field = true;
         std::size_t width = 0;
         for (; i < pattern.size() && pattern[i] == '#'; ++i) ++width;
         const float value = values[next++];
-        if (!std::isfinite(value)) return false;
-        add_field(text, value, width);
+        if (!std::isfinite(value)) {
+            flush();
+            return false;
+        }
+        char field[field_room];
+        char* const field_end = field + sizeof field;
+        const char* first = field_text(value, width, field_end);
+        for (auto size = static_cast<std::size_t>(field_end - first); size < width; ++size) add(' ');
+        if (static_cast<std::size_t>(buffer + sizeof buffer - to) < field_room) flush();
+        while (first != field_end) *to++ = *first++;
     }
+    flush();
+    return true;
 }
 
 TemplateText format_template(std::string_view pattern, std::span<const float> values) {
