@@ -44,6 +44,23 @@ Digits significant_digits(double magnitude, int precision) {
     return result;
 }
 
+// Drops the last digit, a 9, and rounds up: the value rounded to one digit
+// fewer. (The value itself lies within half a unit of that last 9, so its
+// own rounding to one digit fewer goes up as well.)
+void round_up_last_digit(Digits& d) {
+    --d.count;
+    int i = d.count - 1;
+    while (i >= 0 && d.digits[i] == '9') --i;
+    if (i < 0) {  // all nines: 1 and a higher exponent
+        d.digits[0] = '1';
+        d.count = 1;
+        ++d.exponent;
+        return;
+    }
+    ++d.digits[i];
+    d.count = i + 1;  // the nines after it became zeros, which are dropped
+}
+
 // Plain form when it needs at most `precision` digits, else scientific with a
 // signed exponent of at least two digits.
 NumberText layout(bool negative, const Digits& d, int precision, char exponent_letter) {
@@ -112,8 +129,7 @@ NumberText decimal_text(double value) {
     Digits d = significant_digits(std::fabs(value), precision);
     // Sixteen digits, unless the sixteenth is a 9: then fifteen. (A sixteenth
     // digit of 0 was dropped with the trailing zeros.)
-    if (d.count == precision && d.digits[precision - 1] == '9')
-        d = significant_digits(std::fabs(value), precision - 1);
+    if (d.count == precision && d.digits[precision - 1] == '9') round_up_last_digit(d);
     return layout(value < 0, d, precision, 'D');
 }
 

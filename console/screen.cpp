@@ -32,14 +32,14 @@ void Screen::set_font(int handle) {
     changed();
 }
 
-// One blank row is made, then the blank rows are copied onto the rows after
-// them, twice as many each time.
+// One blank cell is made, then the blank cells are copied onto the cells
+// after them, twice as many each time.
 void Screen::clear() {
     Cell blank;
     blank.fg = static_cast<std::uint8_t>(fg_);
     blank.bg = static_cast<std::uint8_t>(bg_);
-    std::fill_n(cells_.begin(), cols, blank);
-    for (std::size_t done = cols; done < cells_.size(); done *= 2)
+    cells_[0] = blank;
+    for (std::size_t done = 1; done < cells_.size(); done *= 2)
         std::copy_n(cells_.begin(), std::min(done, cells_.size() - done), cells_.begin() + done);
     row_ = 1;
     col_ = 1;
