@@ -106,10 +106,12 @@ void Screen::print_raw(std::string_view text) {
         const std::size_t room = static_cast<std::size_t>(cols - col_ + 1);
         const std::size_t count = std::min(room, text.size());
         Cell* cell = &at(row_, col_);
-        Cell written{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+        const auto fg = static_cast<std::uint8_t>(fg_);
+        const auto bg = static_cast<std::uint8_t>(bg_);
         for (std::size_t i = 0; i < count; ++i) {
-            written.ch = static_cast<unsigned char>(text[i]);
-            cell[i] = written;
+            cell[i].ch = static_cast<unsigned char>(text[i]);
+            cell[i].fg = fg;
+            cell[i].bg = bg;
         }
         col_ += static_cast<int>(count);
         text.remove_prefix(count);
