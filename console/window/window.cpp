@@ -110,11 +110,12 @@ void on_glut_error(const char* format, va_list args) {
 
 int on_x_connection_lost(Display*) { window_failed("the connection to the X server broke"); }
 
-// A box that another client destroyed gives errors on its way out; they
-// mean nothing. Any other error is reported and the program goes on.
+// A box that another client destroys gives errors about its window, before
+// and after its destruction is heard of; they mean nothing. Any other error
+// is reported and the program goes on.
 int on_x_error(Display* display, XErrorEvent* error) {
     WindowState& w = window();
-    if (w.gone_x_id && error->resourceid == w.gone_x_id) return 0;
+    if (error->resourceid && (error->resourceid == w.box_x_id || error->resourceid == w.gone_x_id)) return 0;
     char text[256];
     XGetErrorText(display, error->error_code, text, sizeof text);
     std::fprintf(stderr, "%s: X error: %s (request %d)\n", w.program_name, text, error->request_code);
@@ -484,9 +485,12 @@ void run_in_window(int& argc, char** argv, std::function<void()> main) {
         window().backend.end_run();
     }).detach();
 
+    // Before freeglut opens its connection: a server that goes away during
+    // the start ends the program here too.
+    XSetIOErrorHandler(on_x_connection_lost);
+    XSetErrorHandler(on_x_error);
     glutInitErrorFunc(on_glut_error);
     glutInit(&argc, argv);
-    XSetIOErrorHandler(on_x_connection_lost);
     XSetErrorHandler(on_x_error);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
