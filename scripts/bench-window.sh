@@ -40,22 +40,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# An X server of its own with a black root, on a free display number.
-for attempt in $(seq 10); do
-  n=$((100 + RANDOM % 900))
-  [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -br 2>"$work/xvfb.log" &
-  xvfb=$!
-  for _ in $(seq 100); do
-    kill -0 "$xvfb" 2>/dev/null || break
-    xdpyinfo -display ":$n" >/dev/null 2>&1 && kill -0 "$xvfb" 2>/dev/null && break 2
-    sleep 0.05
-  done
-  kill "$xvfb" 2>/dev/null || true
-  xvfb=
-done
-[ -n "${xvfb:-}" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+# An X server of its own with a black root, that does not reset between the
+# programs measured. The server picks a free display number itself and
+# writes it to the file behind fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
 pids+=("$xvfb")
+n=
+for _ in $(seq 200); do
+  n=$(head -n 1 "$work/display" 2>/dev/null || true)
+  [ -n "$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1 && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  n=
+  sleep 0.05
+done
+[ -n "$n" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
 export DISPLAY=":$n"
 
 mkdir -p "$work/root/fonts"

@@ -11,7 +11,7 @@
 //   events, alternately "1" and BackSpace, each after a random pause of up
 //   to 50 ms. Times each key from its press to the first change of the
 //   window's pixels, polling the rows that a first "1" changed (found by
-//   comparing the whole window, not timed). Prints min, median and max in
+//   comparing the whole window, not timed; at most 24 of them). Prints min, median and max in
 //   milliseconds.
 
 #include <X11/Xatom.h>
@@ -185,7 +185,9 @@ int key_latency(Display* display, ::Window window, int count) {
         return 1;
     }
     usleep(100000);
-    const auto [y0, y1] = changed_rows(whole, band(display, window, a.width, 0, a.height), a.height);
+    // At most 24 rows, so that one look costs the same in any window.
+    const auto [y0, changed_end] = changed_rows(whole, band(display, window, a.width, 0, a.height), a.height);
+    const int y1 = std::min(changed_end, y0 + 24);
     press(display, XK_BackSpace);
     if (wait_change(display, window, a.width, y0, y1, band(display, window, a.width, y0, y1),
                     std::chrono::steady_clock::now()) < 0) {
