@@ -8,6 +8,7 @@ std::string error_message(int code) {
     switch (code) {
         case illegal_function_call: return "Illegal function call";
         case overflow: return "Overflow";
+        case out_of_memory: return "Out of memory";
         case subscript_out_of_range: return "Subscript out of range";
         case bad_file_name_or_number: return "Bad file name or number";
         case file_not_found: return "File not found";

@@ -8,6 +8,7 @@ namespace console {
 enum ErrorCode : int {
     illegal_function_call = 5,
     overflow = 6,
+    out_of_memory = 7,
     subscript_out_of_range = 9,
     bad_file_name_or_number = 52,
     file_not_found = 53,

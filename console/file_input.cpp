@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
+#include <new>
 
 #include "console/errors.h"
 #include "console/runtime.h"
@@ -37,8 +39,27 @@ int open_error(int err, const std::string& path) {
     }
 }
 
-// Reads a whole file, or gives the error number of the failure.
-int read_whole_file(const std::string& path, std::string& bytes) {
+// The bytes of an open file, read as the field reader asks for them.
+class FileSource : public ByteSource {
+public:
+    explicit FileSource(int fd) : fd_(fd) {}
+    ~FileSource() override { ::close(fd_); }
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
+    long read(char* buffer, std::size_t size) override {
+        while (true) {
+            const ssize_t n = ::read(fd_, buffer, size);
+            if (n >= 0 || errno != EINTR) return n;
+        }
+    }
+
+private:
+    int fd_;
+};
+
+// Opens a regular file for reading, or gives the error number of the failure.
+int open_regular_file(const std::string& path, std::unique_ptr<ByteSource>& source) {
     // Non-blocking, so that a named pipe without a writer is refused below
     // instead of holding the open.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -48,18 +69,7 @@ int read_whole_file(const std::string& path, std::string& bytes) {
         ::close(fd);
         return path_file_access_error;
     }
-    char buffer[4096];
-    while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return path_file_access_error;
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
+    source = std::make_unique<FileSource>(fd);
     return 0;
 }
 
@@ -72,38 +82,71 @@ FieldReader* open_file(int file_number) {
     return &found->second;
 }
 
+// The runtime error of a field read that did not end well, 0 for none.
+int field_error(FieldStatus status) {
+    switch (status) {
+        case FieldStatus::ok: return 0;
+        case FieldStatus::past_end: return input_past_end_of_file;
+        case FieldStatus::overflow: return overflow;
+        case FieldStatus::read_failed: return path_file_access_error;
+    }
+    return 0;
+}
+
+// Runs a statement of the file, with running out of memory a runtime
+// error of its step like any other: error 7 and the neutral result.
+template <class Result, class Read>
+Result file_statement(Result neutral, Read read) {
+    if (step_failed()) return neutral;
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        raise_error(out_of_memory);
+        return neutral;
+    }
+}
+
 }  // namespace
 
 void open_input(std::string_view path, int file_number) {
-    if (step_failed()) return;
-    std::string bytes;
-    if (const int error = read_whole_file(native_path(path), bytes)) {
-        raise_error(error);
-        return;
-    }
-    runtime().files.insert_or_assign(file_number, FieldReader(std::move(bytes)));
+    file_statement(0, [&] {
+        std::unique_ptr<ByteSource> source;
+        if (const int error = open_regular_file(native_path(path), source)) {
+            raise_error(error);
+            return 0;
+        }
+        runtime().files.insert_or_assign(file_number, FieldReader(std::move(source)));
+        return 0;
+    });
 }
 
 std::string input_text(int file_number) {
-    if (step_failed()) return {};
-    FieldReader* file = open_file(file_number);
-    if (!file) return {};
-    TextField field = file->read_text();
-    if (field.status == FieldStatus::past_end) raise_error(input_past_end_of_file);
-    return field.text;
+    return file_statement(std::string(), [&] {
+        FieldReader* file = open_file(file_number);
+        if (!file) return std::string();
+        TextField field = file->read_text();
+        if (const int error = field_error(field.status)) raise_error(error);
+        return std::move(field.text);
+    });
+}
+
+void skip_text_field(int file_number) {
+    file_statement(0, [&] {
+        FieldReader* file = open_file(file_number);
+        if (!file) return 0;
+        if (const int error = field_error(file->skip_text())) raise_error(error);
+        return 0;
+    });
 }
 
 float input_number_field(int file_number) {
-    if (step_failed()) return 0;
-    FieldReader* file = open_file(file_number);
-    if (!file) return 0;
-    const NumberField field = file->read_number();
-    if (field.status == FieldStatus::past_end) raise_error(input_past_end_of_file);
-    if (field.status == FieldStatus::overflow) {
-        raise_error(overflow);
-        return 0;
-    }
-    return field.value;
+    return file_statement(0.0f, [&] {
+        FieldReader* file = open_file(file_number);
+        if (!file) return 0.0f;
+        const NumberField field = file->read_number();
+        if (const int error = field_error(field.status)) raise_error(error);
+        return field.status == FieldStatus::overflow ? 0.0f : field.value;
+    });
 }
 
 void close_file(int file_number) {

@@ -84,9 +84,11 @@ float input_number(std::string_view prompt);
 
 // ---- environment, files ------------------------------------------------
 std::string environment(std::string_view name);  // empty when not set
-// File paths take "\" as a folder separator as well as "/".
+// File paths take "\" as a folder separator as well as "/". Running out
+// of memory while reading is error 7.
 void open_input(std::string_view path, int file_number);
 std::string input_text(int file_number);
+void skip_text_field(int file_number);  // a text field read and dropped
 float input_number_field(int file_number);
 void close_file(int file_number);
 

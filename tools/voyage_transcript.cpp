@@ -23,6 +23,9 @@ int usage(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The transcript goes out through the stream's own buffer, a screen in
+    // one write, not character by character through C's standard output.
+    std::ios::sync_with_stdio(false);
     std::string answers;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -40,7 +40,7 @@ void read_ship_file(VoyageState& s) {
 
     unsigned step = 210;
     for (const Pair& pair : pairs) {
-        console::input_text(ship_file);  // the label
+        console::skip_text_field(ship_file);  // the label
         // A failed label leaves the pair's value as it was.
         if (!console::step_failed()) {
             if (pair.text) s.*pair.text = console::input_text(ship_file);

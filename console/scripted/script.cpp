@@ -34,23 +34,35 @@ const std::map<std::string, std::string, std::less<>>& named_keys() {
     return names;
 }
 
+// A step is a plain key, one byte; or the byte 0 then a second byte: 0 for
+// the key of byte 0, `screen_mark` for {Screen}, else the code of an
+// extended key (a 0 byte and the code, as a key poll gives it).
+constexpr char escape = 0;
+constexpr char screen_mark = static_cast<char>(0xff);
+
 }  // namespace
 
-std::vector<ScriptItem> parse_script(std::string_view script) {
-    std::vector<ScriptItem> items;
+Script Script::parse(std::string_view script) {
+    Script parsed;
+    std::string& steps = parsed.steps_;
+    const auto add_key = [&](std::string_view key) {
+        if (key.size() == 2) steps += key;  // an extended key: 0 and its code
+        else if (key[0] == escape) steps += std::string{escape, escape};
+        else steps += key[0];
+    };
     for (std::size_t i = 0; i < script.size(); ++i) {
         const char ch = script[i];
         if (ch == '\r') continue;
         if (ch == '\n') {
-            items.push_back({false, key::enter});
+            add_key(key::enter);
             continue;
         }
         if (ch != '{') {
-            items.push_back({false, std::string(1, ch)});
+            add_key(std::string_view(&ch, 1));
             continue;
         }
         if (i + 1 < script.size() && script[i + 1] == '{') {
-            items.push_back({false, "{"});
+            add_key("{");
             ++i;
             continue;
         }
@@ -59,16 +71,28 @@ std::vector<ScriptItem> parse_script(std::string_view script) {
             throw ScriptError("unclosed key name at offset " + std::to_string(i));
         const std::string_view name = script.substr(i + 1, close - i - 1);
         if (name == "Screen") {
-            items.push_back({true, {}});
+            steps += std::string{escape, screen_mark};
         } else {
             const auto found = named_keys().find(name);
             if (found == named_keys().end())
                 throw ScriptError("unknown key name {" + std::string(name) + "} at offset " + std::to_string(i));
-            items.push_back({false, found->second});
+            add_key(found->second);
         }
         i = close;
     }
-    return items;
+    return parsed;
 }
+
+bool Script::at_screen() const {
+    return !done() && steps_[next_] == escape && steps_[next_ + 1] == screen_mark;
+}
+
+std::string Script::key() const {
+    if (steps_[next_] != escape) return std::string(1, steps_[next_]);
+    if (steps_[next_ + 1] == escape) return std::string(1, escape);
+    return steps_.substr(next_, 2);
+}
+
+void Script::advance() { next_ += steps_[next_] == escape ? 2 : 1; }
 
 }  // namespace console

@@ -1,31 +1,48 @@
 #include "console/scripted/scripted_backend.h"
 
+#include <cstring>
+
 #include "console/font_file.h"
 #include "console/runtime.h"
 
 namespace console {
 
-ScriptedBackend::ScriptedBackend(std::vector<ScriptItem> script, std::string answers, std::ostream& out)
+ScriptedBackend::ScriptedBackend(Script script, std::string answers, std::ostream& out)
     : script_(std::move(script)), answers_(std::move(answers)), out_(out) {}
 
 void ScriptedBackend::write_screen(Terminal& terminal) {
-    std::lock_guard lock(terminal.mutex);
-    out_ << "=== screen\n";
-    for (int row = 1; row <= Screen::rows; ++row) out_ << terminal.screen.row_text(row) << '\n';
+    static constexpr char heading[] = "=== screen\n";
+    constexpr std::size_t heading_size = sizeof heading - 1;
+    char text[heading_size + Screen::rows * (Screen::cols + 1)];
+    std::memcpy(text, heading, heading_size);
+    char* at = text + heading_size;
+    {
+        std::lock_guard lock(terminal.mutex);
+        for (int row = 1; row <= Screen::rows; ++row) {
+            for (int col = 1; col <= Screen::cols; ++col) *at++ = static_cast<char>(terminal.screen.at(row, col).ch);
+            *at++ = '\n';
+        }
+    }
+    out_.write(text, sizeof text);
+}
+
+void ScriptedBackend::write_marked_screens(Terminal& terminal) {
+    while (script_.at_screen()) {
+        write_screen(terminal);
+        script_.advance();
+    }
 }
 
 void ScriptedBackend::await_key(Terminal& terminal) {
-    while (next_ < script_.size() && script_[next_].screen) {
-        write_screen(terminal);
-        ++next_;
-    }
-    if (next_ == script_.size()) {
+    write_marked_screens(terminal);
+    if (script_.done()) {
         write_screen(terminal);
         out_ << "=== waiting\n";
         throw ProgramEnd{ProgramEnd::Reason::used_up};
     }
     std::lock_guard lock(terminal.mutex);
-    terminal.keys.push(script_[next_++].key);
+    terminal.keys.push(script_.key());
+    script_.advance();
 }
 
 bool ScriptedBackend::error_box(const std::string& caption, const std::string& text) {
@@ -36,16 +53,24 @@ bool ScriptedBackend::error_box(const std::string& caption, const std::string& t
     return yes;
 }
 
-int ScriptedBackend::load_font(const std::string& path, int, std::string_view) {
-    if (!looks_like_font_file(path)) return -1;
+// The window's font check, without rendering the glyphs.
+int ScriptedBackend::load_font(const std::string& path, int pixel_height, std::string_view style) {
+    if (!FontFace::open(path, pixel_height)) return -1;
     const int handle = 32 + static_cast<int>(fonts_.size());
-    fonts_.insert(handle);
+    fonts_[handle] = can_be_screen_font(style);
     return handle;
 }
 
-bool ScriptedBackend::font_loaded(int handle) { return fonts_.count(handle) != 0; }
+bool ScriptedBackend::font_loaded(int handle) {
+    const auto found = fonts_.find(handle);
+    return found != fonts_.end() && found->second;
+}
 
+// The last wait is a wait like any other: the screens asked for there, then
+// one key taken (none when the script is used up), then the final screen.
 void ScriptedBackend::await_last_key(Terminal& terminal) {
+    write_marked_screens(terminal);
+    if (!script_.done()) script_.advance();
     write_screen(terminal);
     out_ << "=== end\n";
 }

@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <functional>
 #include <ostream>
-#include <set>
+#include <map>
 #include <string>
-#include <vector>
 
 #include "console/backend.h"
 #include "console/terminal.h"
@@ -18,23 +17,26 @@ namespace console {
 // and the end of the run are written as text.
 class ScriptedBackend : public Backend {
 public:
-    ScriptedBackend(std::vector<ScriptItem> script, std::string answers, std::ostream& out);
+    ScriptedBackend(Script script, std::string answers, std::ostream& out);
 
     void await_key(Terminal& terminal) override;
     bool error_box(const std::string& caption, const std::string& text) override;
     int load_font(const std::string& path, int pixel_height, std::string_view style) override;
+    // True for a font that can become the screen's font, as in the window.
     bool font_loaded(int handle) override;
     void await_last_key(Terminal& terminal) override;
 
-    // "=== screen" and the 25 rows of 80 characters.
+    // "=== screen" and the 25 rows of 80 characters, in one write.
     void write_screen(Terminal& terminal);
 
 private:
-    std::vector<ScriptItem> script_;
-    std::size_t next_ = 0;
+    // Prints a screen for each {Screen} that comes next in the script.
+    void write_marked_screens(Terminal& terminal);
+
+    Script script_;
     std::string answers_;
     std::size_t next_answer_ = 0;
-    std::set<int> fonts_;
+    std::map<int, bool> fonts_;  // each handle, and whether it can be the screen's font
     std::ostream& out_;
 };
 

@@ -3,9 +3,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <cctype>
 #include <cmath>
 
+#include "console/font_file.h"
 #include "console/window/code_page.h"
 
 namespace console {
@@ -25,34 +25,12 @@ const GlyphSet& builtin_glyphs() {
     return glyphs;
 }
 
-namespace {
-
-// FreeType's library and face, released on every way out.
-struct FreeTypeFace {
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    ~FreeTypeFace() {
-        if (face) FT_Done_Face(face);
-        if (library) FT_Done_FreeType(library);
-    }
-};
-
-constexpr FT_Int32 mono_load = FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME;
-
-}  // namespace
-
 std::optional<GlyphSet> load_truetype_glyphs(const std::string& path, int pixel_height) {
-    if (pixel_height <= 0) return std::nullopt;
-    FreeTypeFace ft;
-    if (FT_Init_FreeType(&ft.library) != 0) return std::nullopt;
-    if (FT_New_Face(ft.library, path.c_str(), 0, &ft.face) != 0) return std::nullopt;
-    FT_Face face = ft.face;
-    if (!FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixel_height)) != 0)
-        return std::nullopt;
-
-    if (FT_Load_Char(face, 'W', mono_load) != 0) return std::nullopt;
-    const int width = static_cast<int>((face->glyph->advance.x + 32) >> 6);
-    if (width <= 0) return std::nullopt;
+    const std::unique_ptr<FontFace> font = FontFace::open(path, pixel_height);
+    if (!font) return std::nullopt;
+    FT_Face face = font->face();
+    constexpr FT_Int32 mono_load = FontFace::mono_load;
+    const int width = font->cell_width();
     const int height = pixel_height;
 
     const double span = static_cast<double>(face->ascender) - face->descender;
@@ -81,26 +59,6 @@ std::optional<GlyphSet> load_truetype_glyphs(const std::string& path, int pixel_
         }
     }
     return glyphs;
-}
-
-bool has_style_word(std::string_view styles, std::string_view word) {
-    std::size_t start = 0;
-    while (start <= styles.size()) {
-        std::size_t end = styles.find(',', start);
-        if (end == std::string_view::npos) end = styles.size();
-        std::string_view item = styles.substr(start, end - start);
-        while (!item.empty() && std::isspace(static_cast<unsigned char>(item.front()))) item.remove_prefix(1);
-        while (!item.empty() && std::isspace(static_cast<unsigned char>(item.back()))) item.remove_suffix(1);
-        if (item.size() == word.size()) {
-            bool same = true;
-            for (std::size_t i = 0; i < item.size() && same; ++i)
-                same = std::toupper(static_cast<unsigned char>(item[i])) ==
-                       std::toupper(static_cast<unsigned char>(word[i]));
-            if (same) return true;
-        }
-        start = end + 1;
-    }
-    return false;
 }
 
 }  // namespace console

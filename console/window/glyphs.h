@@ -39,11 +39,7 @@ const GlyphSet& builtin_glyphs();
 // `pixel_height` high and as wide as the advance of "W"; the baseline
 // divides the cell as the font's ascender and descender divide its height.
 // Cell bytes map to characters through code page 437; a character the font
-// lacks is blank. Nothing when the file can't be loaded as a scalable font.
+// lacks is blank. Nothing when the file fails the font check (FontFace).
 std::optional<GlyphSet> load_truetype_glyphs(const std::string& path, int pixel_height);
-
-// Whether a comma-separated list of style words holds `word` (any case,
-// blanks around the words ignored).
-bool has_style_word(std::string_view styles, std::string_view word);
 
 }  // namespace console

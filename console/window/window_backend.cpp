@@ -1,5 +1,6 @@
 #include "console/window/window_backend.h"
 
+#include "console/font_file.h"
 #include "console/terminal.h"
 
 namespace console {
@@ -64,7 +65,7 @@ int WindowBackend::load_font(const std::string& path, int pixel_height, std::str
     if (!glyphs) return -1;
     std::lock_guard lock(mutex_);
     const int handle = next_handle_++;
-    fonts_[handle] = Font{std::make_shared<const GlyphSet>(std::move(*glyphs)), has_style_word(style, "MONOSPACE")};
+    fonts_[handle] = Font{std::make_shared<const GlyphSet>(std::move(*glyphs)), can_be_screen_font(style)};
     return handle;
 }
 

@@ -1,9 +1,12 @@
 #include "console/field_reader.h"
+#include "console/number_parse.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,9 +34,13 @@ struct Case {
     std::vector<Read> reads;
 };
 
-void run(const Case& c) {
+// Each case is read from the file whole and handed out in pieces of 1, 2
+// and 3 bytes, so that every field, quote and line end also falls across
+// two reads.
+void run_in_pieces(const Case& c, std::size_t piece) {
     SCOPED_TRACE(c.name);
-    FieldReader reader(c.file);
+    SCOPED_TRACE("pieces of " + std::to_string(piece));
+    FieldReader reader(std::make_unique<console::BytesSource>(c.file, piece));
     for (std::size_t i = 0; i < c.reads.size(); ++i) {
         SCOPED_TRACE("read " + std::to_string(i + 1));
         const Read& want = c.reads[i];
@@ -50,6 +57,10 @@ void run(const Case& c) {
             EXPECT_EQ(got.status, want.status);
         }
     }
+}
+
+void run(const Case& c) {
+    for (const std::size_t piece : {0, 1, 2, 3}) run_in_pieces(c, piece);
 }
 
 TEST(FieldReader, ShipFileShapes) {
@@ -160,6 +171,153 @@ TEST(FieldReader, LineEndsAndEndOfFile) {
          std::string("a\0b,1", 5), {T(std::string("a\0b", 3)), N(1)}},
     };
     for (const Case& c : cases) run(c);
+}
+
+// A file handed out in the pieces between the marks "|", one per read.
+class CutSource : public console::ByteSource {
+public:
+    explicit CutSource(const std::string& marked) {
+        std::size_t start = 0;
+        for (std::size_t cut; (cut = marked.find('|', start)) != std::string::npos; start = cut + 1)
+            pieces_.push_back(marked.substr(start, cut - start));
+        pieces_.push_back(marked.substr(start));
+    }
+    long read(char* buffer, std::size_t size) override {
+        if (next_ == pieces_.size()) return 0;
+        const std::string& piece = pieces_[next_++];
+        EXPECT_LE(piece.size(), size);
+        piece.copy(buffer, piece.size());
+        return static_cast<long>(piece.size());
+    }
+
+private:
+    std::vector<std::string> pieces_;
+    std::size_t next_ = 0;
+};
+
+TEST(FieldReader, ReadsAcrossTwoReadsOfTheFile) {
+    const Case cases[] = {
+        {"a field cut in two", "Nam|e,Sea|wolf| 54\n", {T("Name"), T("Seawolf 54"), T("", past_end)}},
+        {"a quote at the end of a read", "abc\"|de,f\"|,x", {T("abc\"de"), T("f\""), T("x")}},
+        {"an opening quote last in a read", "abc,\"|a,b\"x,y", {T("abc"), T("a,b"), T("y")}},
+        {"a closing quote first in a read", "ab,\"xyz|\"  j|unk,z", {T("ab"), T("xyz"), T("z")}},
+        {"CR LF cut between two reads", "ab,12\r|\ncd", {T("ab"), N(12), T("cd"), T("", past_end)}},
+        {"LF CR cut between two reads", "abc\n|\rde", {T("abc"), T("de")}},
+        {"CR then CR in the next read", "abc\r|\rde", {T("abc"), T(""), T("de")}},
+        {"blanks at the end of a field cut", "ab  | \t|,x", {T("ab"), T("x")}},
+        {"a blank then the next field in the next read", "12 |5,x", {N(12), T("5"), T("x")}},
+        {"blanks before a field in the read before", "a,   |  \t|b", {T("a"), T("b")}},
+        {"byte 26 first in a read", "abc,|\x1a" "de", {T("abc"), T("", past_end)}},
+        {"a number cut in two", "1.2|5e+|1,x", {N(12.5f), T("x")}},
+        {"a sign alone in a read", "-|3,&|H|1F", {N(-3), N(31)}},
+        {"a quote alone in a read", "\"|ab\"|,x", {T("ab"), T("x")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldReader reader(std::make_unique<CutSource>(c.file));
+        for (const Read& want : c.reads) {
+            if (want.number) {
+                const console::NumberField got = reader.read_number();
+                EXPECT_EQ(got.value, want.value);
+                EXPECT_EQ(got.status, want.status);
+            } else {
+                const console::TextField got = reader.read_text();
+                EXPECT_EQ(got.text, want.text);
+                EXPECT_EQ(got.status, want.status);
+            }
+        }
+    }
+}
+
+// A file that can't be read on: the fields read before stand, the field the
+// failure cuts and every later one say so.
+TEST(FieldReader, AFailedReadOfTheFileEndsItWithAFailure) {
+    class Failing : public console::ByteSource {
+    public:
+        long read(char* buffer, std::size_t) override {
+            if (reads_++ > 0) return -1;
+            std::memcpy(buffer, "ab,12,c", 7);
+            return 7;
+        }
+
+    private:
+        int reads_ = 0;
+    };
+    FieldReader reader(std::make_unique<Failing>());
+    EXPECT_EQ(reader.read_text().text, "ab");
+    EXPECT_EQ(reader.read_number().value, 12);
+    const console::TextField cut = reader.read_text();
+    EXPECT_EQ(cut.status, FieldStatus::read_failed);
+    EXPECT_EQ(reader.read_number().status, FieldStatus::read_failed);
+    EXPECT_EQ(reader.skip_text(), FieldStatus::read_failed);
+}
+
+TEST(FieldReader, FieldsLongerThanItsBuffer) {
+    const std::size_t long_size = 3 * FieldReader::buffer_size + 17;
+    const std::string name(long_size, 'n');
+    const std::string nul(long_size, '\0');
+    const Case cases[] = {
+        {"a long text field is held whole", "x," + name + "\n7", {T("x"), T(name), N(7)}},
+        {"a long quoted field", "\"" + name + "\",8", {T(name), N(8)}},
+        {"a long run of NUL bytes then a value", nul + ",9", {T(nul), N(9), T("", past_end)}},
+        {"a number with a long tail", "5" + name + ",6", {N(5), N(6)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run_in_pieces(c, 0);
+        run_in_pieces(c, 1000);
+    }
+}
+
+TEST(FieldReader, SkippedTextReadsTheSameField) {
+    const std::string file = "  \"a,\r\nb\" junk,  plain \t,,\x1a" "more";
+    FieldReader reader(std::make_unique<console::BytesSource>(file, 1));
+    EXPECT_EQ(reader.skip_text(), FieldStatus::ok);
+    EXPECT_EQ(reader.read_text().text, "plain");
+    EXPECT_EQ(reader.skip_text(), FieldStatus::ok);
+    EXPECT_EQ(reader.skip_text(), past_end);
+}
+
+// However long a number runs, it reads as the number parser reads all of it.
+TEST(FieldReader, LongNumbersReadAsParsedWhole) {
+    const std::string zeros(40000, '0');
+    const std::string ones(20000, '1');
+    const std::string numbers[] = {
+        zeros + "1.5",
+        "-" + zeros + "25e-1",
+        "1" + zeros + "e-40000",
+        "1" + zeros + "e-40038",
+        "0." + zeros + "34e40001",
+        "-0." + zeros + "1e-3",
+        "1." + zeros + "1",
+        ones,
+        "0." + ones + "e1",
+        "3402823466" + std::string(29, '0') + "." + zeros,
+        "3402823467" + std::string(29, '0') + zeros + "e-40000",
+        "1e" + zeros + "5",
+        "1e-" + zeros + "45",
+        "2.5E+" + zeros,
+        "1e" + ones,
+        "-1e-" + ones,
+        zeros,
+        "." + zeros,
+        "&H" + zeros + "FF",
+        "&h" + std::string(5000, 'F'),
+        "&O" + zeros + "17",
+        "&o" + std::string(5000, '7'),
+        "&H" + zeros,
+    };
+    for (const std::string& number : numbers) {
+        SCOPED_TRACE(number.substr(0, 40) + "... (" + std::to_string(number.size()) + " characters)");
+        const console::ParsedNumber whole = console::parse_number(number, false);
+        ASSERT_EQ(whole.length, number.size());
+        FieldReader reader(number + " x,7");
+        const console::NumberField got = reader.read_number();
+        EXPECT_EQ(got.status, whole.overflows_single ? overflow : FieldStatus::ok);
+        EXPECT_EQ(got.value, whole.overflows_single || whole.single == 0 ? 0.0f : whole.single);
+        EXPECT_EQ(reader.read_text().text, "x");
+        EXPECT_EQ(reader.read_number().value, 7);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "console/backend.h"
 #include "console/runtime.h"
+#include "tests/support/idle_runtime.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ protected:
         console::start_runtime(backend_);
     }
     void TearDown() override {
+        test_support::leave_runtime_idle();
         std::error_code ignored;
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(folder_, ignored);

@@ -42,14 +42,12 @@ TEST(KeyBuffer, ExtendedKeyIsOneKeyOfTwoCharacters) {
     EXPECT_EQ(keys.pop(), "x");
 }
 
-class KeyPoll : public testing::Test {
+class KeyPoll : public console_test::RuntimeTest<> {
 protected:
-    void SetUp() override { console::start_runtime(backend); }
     void type_ahead(const std::string& key) {
         std::lock_guard lock(console::terminal().mutex);
         console::terminal().keys.push(key);
     }
-    console_test::TestBackend backend;
 };
 
 TEST_F(KeyPoll, TakesKeysTypedAheadBeforeAskingTheBackend) {
@@ -70,15 +68,17 @@ struct EntryCase {
     const char* echo;    // row 1 after the entry
 };
 
-class TypedEntry : public testing::TestWithParam<EntryCase> {};
+// Each entry runs on a scripted backend of its own, which run_program
+// starts; the fixture leaves the runtime idle afterwards.
+class TypedEntry : public console_test::RuntimeTestWithParam<EntryCase> {};
 
 TEST_P(TypedEntry, TakesOnlyKeysThatKeepANumber) {
     const EntryCase& c = GetParam();
     std::ostringstream out;
-    console::ScriptedBackend backend(console::parse_script(c.script), "", out);
+    console::ScriptedBackend scripted(console::parse_script(c.script), "", out);
     float value = -99;
     int row = 0, col = 0;
-    console::run_program(backend, [&] {
+    console::run_program(scripted, [&] {
         value = console::input_number("Day ");
         row = screen().cursor_row();
         col = screen().cursor_col();
@@ -117,10 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"Negative", "-12.75\n", -12.75f, "Day -12.75"}),
     [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
-TEST(TypedEntryEcho, StandsAfterThePromptWhereverTheCursorWas) {
+class TypedEntryEcho : public console_test::RuntimeTest<> {};
+
+TEST_F(TypedEntryEcho, StandsAfterThePromptWhereverTheCursorWas) {
     std::ostringstream out;
-    console::ScriptedBackend backend(console::parse_script("7\n"), "", out);
-    console::run_program(backend, [] {
+    console::ScriptedBackend scripted(console::parse_script("7\n"), "", out);
+    console::run_program(scripted, [] {
         console::locate(12, 30);
         console::input_number(" Choose a shiptype ? ");
         console::poll_key();

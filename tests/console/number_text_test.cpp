@@ -1,5 +1,6 @@
 // The decimal text of numbers: stored (single-precision) numbers, numbers
-// printed as items, and the double-precision length in metres.
+// printed as items, and double-precision numbers such as the length in
+// metres.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "console/number_text.h"
 #include "console/runtime.h"
 #include "test_backend.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -36,14 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
                     SingleCase{12345678.0f, " 1.234568E+07"}, SingleCase{10000000.0f, " 1E+07"},
                     SingleCase{-12345678.0f, "-1.234568E+07"}, SingleCase{1e-8f, " 1E-08"},
                     SingleCase{0.0000001f, " .0000001"}, SingleCase{0.00001234f, " 1.234E-05"},
-                    SingleCase{3.402823466e38f, " 3.402823E+38"}));
+                    SingleCase{3.402823466e38f, " 3.402823E+38"}),
+    [](const testing::TestParamInfo<SingleCase>& info) { return test_support::name_of_number(info.param.value); });
 
 // A number printed as an item is its text and one blank.
-class NumberItems : public testing::Test {
-protected:
-    void SetUp() override { console::start_runtime(backend); }
-    console_test::TestBackend backend;
-};
+class NumberItems : public console_test::RuntimeTest<> {};
 
 TEST_F(NumberItems, CarryTheirBlanks) {
     console::print_line(62.0f);
@@ -65,33 +64,11 @@ TEST_F(NumberItems, NumberWithItsBlankMovesWholeToTheNextRow) {
     EXPECT_EQ(console_test::screen().row_text(2), console_test::row_with(" 12345 "));
 }
 
-// The ship's length in metres: the feet times the double nearest 0.305,
-// formed in extended precision and rounded to double.
-struct MetresCase {
-    int feet;
-    const char* text;
-};
-
-class LengthInMetres : public testing::TestWithParam<MetresCase> {};
-
-TEST_P(LengthInMetres, ShowsTheListedLength) {
-    const double metres = static_cast<double>(static_cast<long double>(GetParam().feet) *
-                                              static_cast<long double>(0.305));
-    EXPECT_EQ(number_text(metres), GetParam().text) << GetParam().feet << " feet";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    NumberText, LengthInMetres,
-    testing::Values(MetresCase{12, " 3.66"}, MetresCase{15, " 4.575"}, MetresCase{18, " 5.49"},
-                    MetresCase{21, " 6.405"}, MetresCase{24, " 7.32"}, MetresCase{30, " 9.15"},
-                    MetresCase{36, " 10.98"}, MetresCase{42, " 12.81"}, MetresCase{48, " 14.64"},
-                    MetresCase{60, " 18.3"}, MetresCase{64, " 19.52"}, MetresCase{72, " 21.96"},
-                    MetresCase{80, " 24.4"}, MetresCase{84, " 25.62"}, MetresCase{90, " 27.45"},
-                    MetresCase{96, " 29.28"}, MetresCase{100, " 30.5"}, MetresCase{120, " 36.6"},
-                    MetresCase{150, " 45.75"}, MetresCase{0, " 0"}));
-
+// The lengths in metres that the status screen shows for each ship type
+// are checked there (WatchScreen/ShipLength); here a double prints as an
+// item like a float.
 TEST_F(NumberItems, LengthInMetresPrintsAsAnItemWithItsBlanks) {
-    const double metres = static_cast<double>(12.0L * static_cast<long double>(0.305));
+    const double metres = 3.66;
     console::locate(3, 2);
     console::print_line("Pinda 12", metres, "m");
     EXPECT_EQ(console_test::screen().row_text(3), console_test::row_with("Pinda 12 3.66 m", 2));
@@ -118,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleCase{"3.141592653589793", " 3.141592653589793"},
                     DoubleCase{"-3.66", "-3.66"}, DoubleCase{"0.5", " .5"},
                     DoubleCase{"1234567890123456", " 1234567890123456"},
-                    DoubleCase{"1e20", " 1D+20"}));
+                    DoubleCase{"1e20", " 1D+20"}),
+    [](const testing::TestParamInfo<DoubleCase>& info) { return test_support::identifier(info.param.literal); });
 
 }  // namespace

@@ -10,14 +10,12 @@
 #include <vector>
 
 #include "console/numeric_template.h"
-#include "console/precision.h"
 #include "console/runtime.h"
 #include "test_backend.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
-using console::extended;
-using console::single;
 using console_test::row_with;
 using console_test::screen;
 
@@ -28,6 +26,14 @@ struct TemplateCase {
 };
 
 class Template : public testing::TestWithParam<TemplateCase> {};
+
+// "=#Hex" with 0.51 reads "Hex_0p51", "##" with -2.5 "m2p5".
+std::string name_of(const testing::TestParamInfo<TemplateCase>& info) {
+    std::string values;
+    for (float v : info.param.values) values = test_support::joined({values, test_support::name_of_number(v)});
+    const std::string name = test_support::joined({test_support::letters_of(info.param.pattern), values});
+    return name.empty() ? "NoValues" : name;
+}
 
 TEST_P(Template, MakesTheText) {
     const TemplateCase& c = GetParam();
@@ -49,17 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Too wide for the field: whole, behind "%".
         TemplateCase{"##", {99.5f}, "%100"}, TemplateCase{"##", {105.0f}, "%105"},
         TemplateCase{"##", {-12.0f}, "%-12"}, TemplateCase{"##", {-9.5f}, "%-10"},
-        TemplateCase{"###", {-99.0f}, "-99"}));
+        TemplateCase{"###", {-99.0f}, "-99"}),
+    name_of);
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, Template,
     testing::Values(
-        // The result line of a check, with the blank after the target.
-        TemplateCase{"###/## ", {100, 100}, "100/%100 "}, TemplateCase{"###/## ", {100, 99}, "100/99 "},
-        TemplateCase{"###/## ", {45, -5}, " 45/-5 "}, TemplateCase{"###/## ", {44, -12}, " 44/%-12 "},
-        TemplateCase{"###/## ", {44, 105}, " 44/%105 "}, TemplateCase{"###/## ", {7, 8}, "  7/ 8 "},
-        TemplateCase{"###/## ", {37, 37.5f}, " 37/38 "}, TemplateCase{"###/## ", {5, -0.4f}, "  5/-0 "},
-        // The status screen and the sail-quarters line.
+        // The result line of a check has its own table, through the check
+        // (ChecksPercentile/ResultLine). The status screen and the
+        // sail-quarters line:
         TemplateCase{" ##. ", {30}, " 30. "}, TemplateCase{"##/##/##", {2, 7, 12}, " 2/ 7/12"},
         TemplateCase{"Hull Factor ##/## ###%", {80, 80, 100}, "Hull Factor 80/80 100%"},
         TemplateCase{"Flooding       ## ###%", {1, 10}, "Flooding        1  10%"},
@@ -70,32 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{" ##%,", {-9}, " -9%,"}, TemplateCase{" (A)nchor=##%", {91}, " (A)nchor=91%"},
         TemplateCase{" ENTER [0-#", {4}, " ENTER [0-4"},
         // Text after the last field is copied up to the next field.
-        TemplateCase{"a#b#c", {1}, "a1b"}, TemplateCase{"no fields", {}, "no fields"}));
-
-// The per cents of the status screen: the value left and the per cent left
-// are formed in extended precision and stored before the template rounds
-// them.
-struct ConditionCase {
-    float max, damage;
-    const char* row;
-};
-
-class ConditionRow : public testing::TestWithParam<ConditionCase> {};
-
-TEST_P(ConditionRow, ShowsValueLeftAndPerCent) {
-    const ConditionCase& c = GetParam();
-    const float left = single(extended(c.max) - c.damage);
-    const float per_cent = single(extended(left) / c.max * 100);
-    const std::vector<float> values = {c.max, left, per_cent};
-    EXPECT_EQ(console::format_template("Hull Factor ##/## ###%", values).text, c.row);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Template, ConditionRow,
-    testing::Values(ConditionCase{80, 10, "Hull Factor 80/70  88%"}, ConditionCase{80, 1, "Hull Factor 80/79  99%"},
-                    ConditionCase{80, 0, "Hull Factor 80/80 100%"}, ConditionCase{60, 66, "Hull Factor 60/-6 -10%"},
-                    ConditionCase{60, 75, "Hull Factor 60/%-15 -25%"},
-                    ConditionCase{75, 15, "Hull Factor 75/60  80%"}));
+        TemplateCase{"a#b#c", {1}, "a1b"}, TemplateCase{"no fields", {}, "no fields"}),
+    name_of);
 
 TEST(Template, StopsAtAValueThatCannotBeShown) {
     const float values[][3] = {
@@ -111,47 +91,7 @@ TEST(Template, StopsAtAValueThatCannotBeShown) {
 }
 
 // Through the runtime.
-class PrintUsing : public testing::Test {
-protected:
-    void SetUp() override { console::start_runtime(backend); }
-    console_test::TestBackend backend;
-};
-
-// The result line of a check: the template, then the code, a blank and the
-// outcome as items of one print list, then the row ends.
-struct ResultLineCase {
-    float roll, target;
-    const char* code;
-    const char* outcome;
-    const char* row;
-};
-
-class ResultLine : public testing::TestWithParam<ResultLineCase> {
-protected:
-    void SetUp() override { console::start_runtime(backend); }
-    console_test::TestBackend backend;
-};
-
-TEST_P(ResultLine, ReadsAsOnTheScreen) {
-    const ResultLineCase& c = GetParam();
-    console::print_using("###/## ", {c.roll, c.target});
-    console::print_line(c.code, " ", c.outcome);
-    EXPECT_EQ(screen().row_text(1), row_with(c.row));
-    EXPECT_EQ(screen().cursor_row(), 2);
-    EXPECT_EQ(screen().cursor_col(), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Template, ResultLine,
-    testing::Values(ResultLineCase{45, 62, "CS", "No problems", " 45/62 CS No problems"},
-                    ResultLineCase{100, 100, "CS", "", "100/%100 CS "},
-                    ResultLineCase{100, 99, "CF", "", "100/99 CF "},
-                    ResultLineCase{45, -5, "CF", "Hull -1", " 45/-5 CF Hull -1"},
-                    ResultLineCase{44, -12, "MF", "", " 44/%-12 MF "},
-                    ResultLineCase{44, 105, "MS", "", " 44/%105 MS "},
-                    ResultLineCase{7, 8, "MS", "", "  7/ 8 MS "},
-                    ResultLineCase{38, 37.5f, "MF", "", " 38/38 MF "},
-                    ResultLineCase{44, 50, "MS", "", " 44/50 MS "}));
+class PrintUsing : public console_test::RuntimeTest<> {};
 
 TEST_F(PrintUsing, TemplateOutputWrapsAtColumn80WithoutTheFitTest) {
     console::locate(3, 76);
@@ -160,58 +100,6 @@ TEST_F(PrintUsing, TemplateOutputWrapsAtColumn80WithoutTheFitTest) {
     EXPECT_EQ(screen().row_text(4), row_with("2 "));
     EXPECT_EQ(screen().cursor_row(), 5);
 }
-
-// Row 9 of the status screen as the sail-quarters line prints it: the
-// quarters and hexes through templates, "/-" as an item. With four
-// quarters in a gale the line runs 84 characters: " (A)nchor" ends row 9
-// and the rest of its template wraps into row 10.
-struct SailLineCase {
-    const char* name;
-    float movement[5];
-    float hazard[5];  // below 0: calm, no chances shown
-    float anchor;
-    const char* row9;
-    const char* row10;
-    int prompt_row;
-};
-
-class SailQuartersLine : public testing::TestWithParam<SailLineCase> {
-protected:
-    void SetUp() override { console::start_runtime(backend); }
-    console_test::TestBackend backend;
-};
-
-TEST_P(SailQuartersLine, MatchesTheRow9Examples) {
-    const SailLineCase& c = GetParam();
-    const float sailing_cost_1 = 2;
-    console::locate(9, 1);
-    console::print(" SAIL QUARTERS");
-    for (int q = 0; q <= 4; ++q) {
-        console::print_using("##", {float(q)});
-        const float v = single(extended(c.movement[q]) / sailing_cost_1 + 0.01);
-        if (v > 0.5f) console::print_using("=#Hex", {v});
-        else console::print("/-");
-        if (c.hazard[q] >= 0) console::print_using(" ##%,", {c.hazard[q]});
-    }
-    if (c.anchor >= 0) console::print_using(" (A)nchor=##%", {c.anchor});
-    console::print_line();
-    console::print_line();
-    EXPECT_EQ(screen().row_text(9), row_with(c.row9));
-    EXPECT_EQ(screen().row_text(10), row_with(c.row10));
-    // The prompt follows after one empty row.
-    EXPECT_EQ(screen().cursor_row(), c.prompt_row);
-    EXPECT_EQ(screen().cursor_col(), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Template, SailQuartersLine,
-    testing::Values(
-        SailLineCase{"Calm", {0, 0, 0, 1, 2}, {-1, -1, -1, -1, -1}, -1,
-                     " SAIL QUARTERS 0/- 1/- 2/- 3=1Hex 4=1Hex", "", 11},
-        SailLineCase{"Gale", {0, 3, 5, 7, 9}, {66, 86, 81, 76, 71}, 91,
-                     " SAIL QUARTERS 0/- 66%, 1=2Hex 86%, 2=3Hex 81%, 3=4Hex 76%, 4=5Hex 71%, (A)nchor",
-                     "=91%", 12}),
-    [](const testing::TestParamInfo<SailLineCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrintUsing, ValueThatCannotBeShownIsError5AndEndsThePrint) {
     console::print("ab");

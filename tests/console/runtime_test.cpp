@@ -13,6 +13,7 @@
 #include "console/random_source.h"
 #include "console/runtime.h"
 #include "test_backend.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -20,26 +21,38 @@ using console::ProgramEnd;
 using console_test::row_with;
 using console_test::screen;
 
-class Runtime : public testing::Test {
-protected:
-    void SetUp() override { console::start_runtime(backend); }
-    console_test::TestBackend backend;
-};
+class Runtime : public console_test::RuntimeTest<> {};
 
 // ---- random source --------------------------------------------------------
 
 int die(float value, int sides) { return static_cast<int>(std::floor(console::single(console::extended(value) * sides))) + 1; }
 
-TEST(RandomSource, StartsWithTheKnownValue) {
+TEST(RandomSource, StartsWithTheKnownValues) {
+    // Worked out by hand from the generator: 327680 * 16598013 + 12820163
+    // is 11837123 modulo 2^24, and so on; each value is exact in a float.
+    const struct {
+        float value;
+        int d20, d100, d6;
+    } first[] = {
+        {11837123 / 16777216.0f, 15, 71, 5}, {8949370 / 16777216.0f, 11, 54, 4},
+        {9722709 / 16777216.0f, 12, 58, 4},  {4858052 / 16777216.0f, 6, 29, 2},
+        {5065847 / 16777216.0f, 7, 31, 2},   {12997982 / 16777216.0f, 16, 78, 5},
+        {235177 / 16777216.0f, 1, 2, 1},     {12762824 / 16777216.0f, 16, 77, 5},
+    };
     console::RandomSource random;
-    const float first = random.next();
-    EXPECT_FLOAT_EQ(first, 0.7055475f);
-    EXPECT_EQ(die(first, 20), 15);
+    for (const auto& want : first) {
+        const float v = random.next();
+        SCOPED_TRACE(testing::Message() << "value " << (&want - first + 1));
+        EXPECT_EQ(v, want.value);
+        EXPECT_EQ(die(v, 20), want.d20);
+        EXPECT_EQ(die(v, 100), want.d100);
+        EXPECT_EQ(die(v, 6), want.d6);
+    }
+    EXPECT_FLOAT_EQ(first[0].value, 0.7055475f);
     for (int i = 0; i < 1000; ++i) {
         const float v = random.next();
         ASSERT_GE(v, 0.0f);
         ASSERT_LT(v, 1.0f);
-        ASSERT_EQ(v, static_cast<float>(random.state()) / 16777216.0f);
     }
 }
 
@@ -59,11 +72,7 @@ struct FailedStepCase {
     std::function<void()> op;
 };
 
-class LaterOpInFailedStep : public testing::TestWithParam<FailedStepCase> {
-protected:
-    void SetUp() override { console::start_runtime(backend); }
-    console_test::TestBackend backend;
-};
+class LaterOpInFailedStep : public console_test::RuntimeTestWithParam<FailedStepCase> {};
 
 TEST_P(LaterOpInFailedStep, DoesNothing) {
     console::locate(5, 10);
@@ -191,11 +200,7 @@ struct IndexCase {
     int error;
 };
 
-class TableIndex : public testing::TestWithParam<IndexCase> {
-protected:
-    void SetUp() override { console::start_runtime(backend); }
-    console_test::TestBackend backend;
-};
+class TableIndex : public console_test::RuntimeTestWithParam<IndexCase> {};
 
 TEST_P(TableIndex, RoundsHalvesToEvenAndChecksTheRange) {
     EXPECT_EQ(console::table_index(GetParam().index, 42), GetParam().entry);
@@ -216,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                     IndexCase{40.5, 40, 0}, IndexCase{41.5, 0, 9}, IndexCase{42, 0, 9},
                     IndexCase{-0.6, 0, 9}, IndexCase{-1, 0, 9},
                     IndexCase{std::numeric_limits<double>::quiet_NaN(), 0, 9},
-                    IndexCase{std::numeric_limits<double>::infinity(), 0, 9}));
+                    IndexCase{std::numeric_limits<double>::infinity(), 0, 9}),
+    [](const testing::TestParamInfo<IndexCase>& info) { return test_support::name_of_number(info.param.index); });
 
 TEST_F(Runtime, EntryOfATableGoesThroughTheCheckedIndex) {
     const char* const names[] = {"", "Nuzyael", "Peonu", "Kelen"};

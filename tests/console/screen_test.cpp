@@ -184,11 +184,7 @@ TEST(Screen, EraseBackBlanksTheCharacterBeforeTheCursor) {
 }
 
 // Through the runtime: a print list either stays on the row or ends it.
-class PrintList : public testing::Test {
-protected:
-    void SetUp() override { console::start_runtime(backend); }
-    console_test::TestBackend backend;
-};
+class PrintList : public console_test::RuntimeTest<> {};
 
 TEST_F(PrintList, StaysOnTheRowOrEndsIt) {
     console::print("ab", "cd");

@@ -4,6 +4,8 @@
 // wait; error boxes are recorded and answered from a list (Yes when it runs
 // out); the last-key wait records what the terminal showed at that moment.
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <set>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "console/backend.h"
 #include "console/runtime.h"
+#include "tests/support/idle_runtime.h"
 
 namespace console_test {
 
@@ -66,6 +69,21 @@ public:
         keys_waiting = terminal.keys.size();
     }
 };
+
+// A fixture whose test runs on a fresh runtime started on `backend`; the
+// runtime is left idle when the test is done, so that it keeps no pointer
+// to the destroyed backend. `Base` is testing::Test or a
+// testing::TestWithParam.
+template <class Base = testing::Test>
+class RuntimeTest : public Base {
+protected:
+    void SetUp() override { console::start_runtime(backend); }
+    void TearDown() override { test_support::leave_runtime_idle(); }
+    TestBackend backend;
+};
+
+template <class Param>
+using RuntimeTestWithParam = RuntimeTest<testing::TestWithParam<Param>>;
 
 // The screen of the running (or last) runtime.
 inline const console::Screen& screen() { return console::terminal().screen; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/text.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"+7", 7}, ValueCase{"2.5.1", 2.5}, ValueCase{".", 0},
                     ValueCase{"-", 0}, ValueCase{"1e3", 1000}, ValueCase{"1D2", 100},
                     ValueCase{"3E", 3}, ValueCase{"4E+", 4}, ValueCase{"&H1F", 31},
-                    ValueCase{"&o17", 15}, ValueCase{"&", 0}, ValueCase{"0", 0}));
+                    ValueCase{"&o17", 15}, ValueCase{"&", 0}, ValueCase{"0", 0}),
+    [](const testing::TestParamInfo<ValueCase>& info) {
+        return *info.param.text ? test_support::identifier(info.param.text) : std::string("Empty");
+    });
 
 TEST(Text, TheLengthOfAShipIsTheValueOfTheLastThreeCharacters) {
     const struct {

@@ -2,6 +2,7 @@
 // writes, and the voyage-transcript tool's own failures.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "console/font_file.h"
 #include "console/keys.h"
 #include "console/runtime.h"
 #include "console/scripted/script.h"
@@ -20,14 +22,13 @@
 
 namespace {
 
-using console::ScriptItem;
 using console_test::row_with;
 
 // ---- the script language -------------------------------------------------------
 
-std::vector<std::string> keys_of(const std::vector<ScriptItem>& items) {
+std::vector<std::string> keys_of(console::Script script) {
     std::vector<std::string> keys;
-    for (const ScriptItem& item : items) keys.push_back(item.screen ? "<screen>" : item.key);
+    for (; !script.done(); script.advance()) keys.push_back(script.at_screen() ? "<screen>" : script.key());
     return keys;
 }
 
@@ -38,7 +39,10 @@ TEST(Script, CharactersLineFeedsAndCarriageReturns) {
               (std::vector<std::string>{"{", "}", "x", "{", "\r"}));
     EXPECT_EQ(keys_of(console::parse_script("5{Screen}{Screen}")),
               (std::vector<std::string>{"5", "<screen>", "<screen>"}));
-    EXPECT_TRUE(console::parse_script("").empty());
+    EXPECT_TRUE(console::parse_script("").done());
+    // Byte 0 and byte 255 are keys like any other.
+    EXPECT_EQ(keys_of(console::parse_script(std::string("\0\xff{Screen}\0", 11))),
+              (std::vector<std::string>{std::string(1, '\0'), "\xff", "<screen>", std::string(1, '\0')}));
 }
 
 TEST(Script, NamedKeysGiveThePollsCharacters) {
@@ -55,10 +59,8 @@ TEST(Script, NamedKeysGiveThePollsCharacters) {
         {"F11", std::string{'\0', static_cast<char>(133)}}, {"F12", std::string{'\0', static_cast<char>(134)}},
     };
     for (const auto& c : cases) {
-        const auto items = console::parse_script(std::string("{") + c.name + "}");
-        ASSERT_EQ(items.size(), 1u) << c.name;
-        EXPECT_FALSE(items[0].screen) << c.name;
-        EXPECT_EQ(items[0].key, c.key) << c.name;
+        EXPECT_EQ(keys_of(console::parse_script(std::string("{") + c.name + "}")), std::vector<std::string>{c.key})
+            << c.name;
     }
 }
 
@@ -90,6 +92,7 @@ std::string transcript(std::string_view script, const std::string& answers,
                        const std::function<void()>& main) {
     std::ostringstream out;
     console::write_transcript(script, answers, out, main);
+    test_support::leave_runtime_idle();  // the transcript's backend is gone
     return out.str();
 }
 
@@ -100,6 +103,20 @@ TEST(Transcript, ScreensAndTheEndOfTheProgram) {
     EXPECT_EQ(transcript("ab{Screen}{{\r\n{Up}{Screen}q", "", echo_until_q),
               screen_block({"Tiny", "ab"}) + screen_block({"Tiny", "ab{", "<ext>"}) + screen_block(end_rows) +
                   "=== end\n");
+}
+
+// The last wait is a wait like any other: a {Screen} due there prints
+// first, then one key is taken, then the final screen.
+TEST(Transcript, ScreenAtTheLastKeyPrintsBeforeTheFinalScreen) {
+    std::vector<std::string> end_rows = {"Tiny", "a"};
+    end_rows.resize(24);
+    end_rows.push_back("Press any key to continue");
+    const std::string final_screen = screen_block(end_rows);
+    EXPECT_EQ(transcript("aq{Screen}x", "", echo_until_q), final_screen + final_screen + "=== end\n");
+    EXPECT_EQ(transcript("aq{Screen}{Screen}", "", echo_until_q),
+              final_screen + final_screen + final_screen + "=== end\n");
+    EXPECT_EQ(transcript("aqx{Screen}", "", echo_until_q), final_screen + "=== end\n");
+    EXPECT_EQ(transcript("aq", "", echo_until_q), final_screen + "=== end\n");
 }
 
 TEST(Transcript, ScriptUsedUpWhileWaitingEndsWithWaiting) {
@@ -171,20 +188,54 @@ TEST(Transcript, MalformedScriptRunsNothing) {
     EXPECT_EQ(out.str(), "");
 }
 
-TEST(ScriptedBackend, LoadsOnlyFilesThatLookLikeFonts) {
-    const auto folder = std::filesystem::temp_directory_path() / ("console-font-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "font.ttf", std::ios::binary) << std::string("\0\1\0\0rest", 8);
+// The font check that both backends make: only a regular file that FreeType
+// loads as a scalable face, with a "W" at the height; and only a font asked
+// for as MONOSPACE can become the screen's font.
+TEST(ScriptedBackend, LoadsWhatTheWindowLoads) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("console-font-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "folder.ttf");
+    const std::string noto = "/usr/share/fonts/truetype/noto/NotoMono-Regular.ttf";
+    const std::string font_bytes = [&] {
+        std::ifstream in(noto, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    ASSERT_GT(font_bytes.size(), 5000u);
+    std::ofstream(folder / "cut.ttf", std::ios::binary) << font_bytes.substr(0, 5000);
+    std::ofstream(folder / "header.ttf", std::ios::binary) << std::string("\0\1\0\0rest", 8);
     std::ofstream(folder / "text.ttf") << "hello";
+    ASSERT_EQ(::mkfifo((folder / "pipe.ttf").c_str(), 0644), 0);
+
+    const struct {
+        std::string path;
+        bool loads;
+    } cases[] = {
+        {noto, true},
+        {(folder / "cut.ttf").string(), false},     // the first 5000 bytes of the font
+        {(folder / "header.ttf").string(), false},  // a font's first bytes and nothing more
+        {(folder / "text.ttf").string(), false},
+        {(folder / "missing.ttf").string(), false},
+        {(folder / "folder.ttf").string(), false},
+        {(folder / "pipe.ttf").string(), false},  // refused at once, no writer awaited
+    };
     std::ostringstream out;
-    console::ScriptedBackend backend({}, "", out);
-    const int font = backend.load_font((folder / "font.ttf").string(), 22, "MONOSPACE");
-    EXPECT_GT(font, 0);
-    EXPECT_TRUE(backend.font_loaded(font));
-    EXPECT_EQ(backend.load_font((folder / "text.ttf").string(), 22, ""), -1);
-    EXPECT_EQ(backend.load_font((folder / "missing.ttf").string(), 22, ""), -1);
+    console::ScriptedBackend backend(console::parse_script(""), "", out);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(console::FontFace::open(c.path, 22) != nullptr, c.loads);
+        const int font = backend.load_font(c.path, 22, "MONOSPACE, BOLD, ITALIC");
+        EXPECT_EQ(font > 0, c.loads);
+        EXPECT_EQ(backend.font_loaded(font), c.loads);
+    }
+    // Loaded without MONOSPACE, a font has a handle but can't be selected.
+    const int bold = backend.load_font(noto, 22, "BOLD");
+    EXPECT_GT(bold, 0);
+    EXPECT_FALSE(backend.font_loaded(bold));
+    EXPECT_TRUE(backend.font_loaded(backend.load_font(noto, 22, " monospace ")));
+    EXPECT_EQ(backend.load_font(noto, 0, "MONOSPACE"), -1);
     EXPECT_FALSE(backend.font_loaded(-1));
-    std::filesystem::remove_all(folder);
+    fs::remove_all(folder);
 }
 
 // ---- the tool as a program --------------------------------------------------------

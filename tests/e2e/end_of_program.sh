@@ -6,31 +6,25 @@
 # from a folder with this ship file.
 source "$(dirname "$0")/lib.sh"
 
+# The ship and the watches are the long voyage of the scenario tests
+# (tests/voyage/fixtures).
+fixtures="$(dirname "$0")/../voyage/fixtures"
 mkdir -p "$work/ship"
 cp "$VOYAGE" "$work/ship/voyage"
-cat >"$work/ship/ship.dat" <<'SHIP'
-Ship name,Kestrel 54
-Size value,9
-Sail grade,A
-Rig,Square
-Seamanship port watch,60
-Seamanship starboard watch,55
-Shipwright port watch,50
-Shipwright starboard watch,45
-Hazardrating port watch,80
-Hazardrating starboard watch,70
-Hull factor maximum,60
-Hull damage,0
-Tightness maximum,40
-Tightness damage,0
-Rigging maximum,60
-Rigging damage,0
-SHIP
+cp "$fixtures/kestrel_54.dat" "$work/ship/ship.dat"
 VOYAGE=$work/ship/voyage
 
 # The ship of the file, default crew and date; then each watch's choice and
-# waters key, until the flooding check of the twelfth watch ends the voyage.
-keys=$'0\n\n\n\n'"4OGR5GR3RASGcxO4RGRGRGRGRG"
+# waters keys, until the flooding check of the twelfth watch ends the voyage.
+# The last watch's waters key is left out: the test presses the key that
+# answers "Press any key to continue" itself.
+keys=$'0\n\n\n\n'
+while read -r choice waters; do
+  [[ -z $choice || $choice == \#* ]] && continue
+  keys+=$choice$waters
+  last_waters=$waters
+done <"$fixtures/long_voyage.watches"
+keys=${keys%"$last_waters"}
 
 start_x
 root=$(font_root)

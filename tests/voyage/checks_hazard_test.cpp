@@ -12,21 +12,6 @@ namespace {
 using namespace watch_test;
 using voyage::VoyageState;
 
-bool code_is(int roll, double target, const std::string& code) {
-    const bool passes = roll <= target;
-    const bool five = roll % 5 == 0;
-    const std::string c = passes ? (five ? "CS" : "MS") : (five ? "CF" : "MF");
-    return c == code;
-}
-
-// Skips to the first point of the random source whose next d100 gives
-// `code` against `target`; gives the number of values skipped.
-int skip_to_code(double target, const std::string& code) {
-    const int n = first_index([&](const std::vector<double>& v) { return code_is(die_of(v[0], 100), target, code); }, 1);
-    Console::skip_draws(n);
-    return n;
-}
-
 // The dice that the outcome texts of a check's lines name ("2D6", "1D3"),
 // the crew's "3D6 Injury" excepted, which is a text only.
 int dice_named(const std::vector<std::string>& lines) {
@@ -135,7 +120,7 @@ TEST(ChecksHazard, OutcomeRunsItsFollowUpChecksInOrder) {
         s.last_key = "2";
         s.chosen_quarters = 2;
         const double target = 91 - (c.wind == 3 ? 10 : 20);
-        const int skipped = skip_to_code(target, c.code);
+        const int skipped = Console::skip_to_code(target, c.code);
         console::locate(12, 1);
         ASSERT_FALSE(ends_program([&] { voyage::hazard_check(s); }));
         const std::vector<std::string> lines = lines_from(12);
@@ -178,7 +163,7 @@ TEST(ChecksGrounding, TextMarkAndTarget) {
         s.hazard_rating = c.rating;
         s.last_key = "G";
         s.movement = 99;
-        skip_to_code(c.target, "MS");  // a passing roll marks all the same
+        Console::skip_to_code(c.target, "MS");  // a passing roll marks all the same
         console::locate(12, 1);
         voyage::hazard_check(s);
         SCOPED_TRACE(c.text);
@@ -200,7 +185,7 @@ TEST(ChecksGrounding, FailureRunsAllFourChecksAndKeepsEarlierMarks) {
     s.coast_mark = 1;
     s.grounding_hazard = 20;
     s.last_key = "G";
-    const int skipped = skip_to_code(71, "MF");
+    const int skipped = Console::skip_to_code(71, "MF");
     console::locate(12, 1);
     ASSERT_FALSE(ends_program([&] { voyage::hazard_check(s); }));
     const std::vector<std::string> lines = lines_from(12);
@@ -260,7 +245,7 @@ TEST(ChecksFollowUp, HullAndRiggingTablesByMarksThenWind) {
         {
             Console console;
             VoyageState s = prepared();
-            const int n = skip_to_code(55, c.code);
+            const int n = Console::skip_to_code(55, c.code);
             console::locate(12, 1);
             voyage::hull_check(s);
             EXPECT_EQ(Console::row(12).substr(3, 7), std::string("/55 ") + c.code + " ");
@@ -277,7 +262,7 @@ TEST(ChecksFollowUp, HullAndRiggingTablesByMarksThenWind) {
         {
             Console console;
             VoyageState s = prepared();
-            const int n = skip_to_code(65, c.code);
+            const int n = Console::skip_to_code(65, c.code);
             console::locate(12, 1);
             voyage::rigging_check(s);
             EXPECT_EQ(Console::text(12).substr(std::min<std::size_t>(10, Console::text(12).size())), c.rigging_text);
@@ -311,7 +296,7 @@ TEST(ChecksFollowUp, RiggingLimitOnTheWindTablesOnly) {
         s.wind_strength = c.marks.wind;
         s.rigging_max = c.max;
         s.rigging_damage = c.damage;
-        skip_to_code(c.max - c.damage, c.code);
+        Console::skip_to_code(c.max - c.damage, c.code);
         voyage::rigging_check(s);
         SCOPED_TRACE(testing::Message() << c.damage << " of " << c.max << " " << c.code);
         if (c.above_max) EXPECT_GT(s.rigging_damage, c.max);
@@ -335,7 +320,7 @@ TEST(ChecksFollowUp, FloodingAboveNineEndsTheRunAfterItsLine) {
         Console console;
         VoyageState s = plain_ship();
         s.flooding = c.flooding;
-        skip_to_code(40, c.code);
+        Console::skip_to_code(40, c.code);
         console::locate(14, 1);
         const bool ended = ends_program([&] { voyage::flooding_check(s); });
         SCOPED_TRACE(testing::Message() << c.flooding << " " << c.code);
@@ -362,7 +347,7 @@ TEST(ChecksFollowUp, FloodingDice) {
         VoyageState s = plain_ship();
         s.flooding = 1;
         s.tightness_damage = 5;  // target 35
-        const int n = skip_to_code(35, c.code);
+        const int n = Console::skip_to_code(35, c.code);
         console::locate(12, 1);
         voyage::flooding_check(s);
         const std::vector<double> v = values_from(n + 1, 2);
@@ -384,9 +369,9 @@ TEST(ChecksFollowUp, FloodingOfAnFRC1EndsBeforeRiggingAndCrew) {
     s.flooding = 9;
     // Storm, 2 quarters, flooding 9: target 91 - 20 - 45 = 26; an MS is
     // "F R C1", and its flooding check's +1 (or more) ends the run.
-    const int n = first_index(
+    const int n = draws_to_skip_for(
         [](const std::vector<double>& v) {
-            return code_is(die_of(v[0], 100), 26, "MS") && !code_is(die_of(v[1], 100), 40, "CS");
+            return code_of(die_of(v[0], 100), 26) == "MS" && code_of(die_of(v[1], 100), 40) != "CS";
         },
         2);
     Console::skip_draws(n);
@@ -412,7 +397,7 @@ TEST(ChecksFollowUp, CrewCheckAgainstSeamanship) {
         Console console;
         VoyageState s = plain_ship();
         s.seamanship = c.seamanship;
-        const int n = skip_to_code(c.seamanship, c.code);
+        const int n = Console::skip_to_code(c.seamanship, c.code);
         console::locate(12, 1);
         voyage::crew_check(s);
         const std::string line = Console::text(12);

@@ -9,19 +9,6 @@ namespace {
 using namespace watch_test;
 using voyage::VoyageState;
 
-int skip_to_code(double target, const std::string& code) {
-    const int n = first_index(
-        [&](const std::vector<double>& v) {
-            const int roll = die_of(v[0], 100);
-            const bool five = roll % 5 == 0;
-            const std::string c = roll <= target ? (five ? "CS" : "MS") : (five ? "CF" : "MF");
-            return c == code;
-        },
-        1);
-    Console::skip_draws(n);
-    return n;
-}
-
 // One repair: seamanship 62 for the flooding, shipwright 48 for the rest.
 TEST(ChecksRepair, OneRepairByItsCode) {
     const struct {
@@ -51,7 +38,7 @@ TEST(ChecksRepair, OneRepairByItsCode) {
         Console console;
         VoyageState s = plain_ship();
         s.*c.value = c.before;
-        const int n = skip_to_code(c.value == &VoyageState::flooding ? 62 : 48, c.code);
+        const int n = Console::skip_to_code(c.value == &VoyageState::flooding ? 62 : 48, c.code);
         console::locate(19, 1);
         voyage::repair_check(s);
         SCOPED_TRACE(c.line_tail);
@@ -103,15 +90,10 @@ TEST(ChecksRepair, TitleOnlyForDamageAboveZero) {
     for (const auto& c : cases) {
         std::string file = kestrel_ship_file;
         file.replace(file.find("Hull damage,0"), 13, std::string("Hull damage,") + c.hull_damage);
-        const Transcript t = play(file_ship_setup + "4{Screen}o", file);
+        const scenario::Run t = play(file_ship_setup + "4{Screen}o", file);
         ASSERT_FALSE(t.screens.empty());
-        // Left of the compass.
-        auto left_part = [&](int r) {
-            std::string text = t.screens[0][static_cast<std::size_t>(r - 1)].substr(0, 64);
-            return text.erase(text.find_last_not_of(' ') + 1);
-        };
-        EXPECT_EQ(left_part(18), c.row18);
-        EXPECT_EQ(left_part(19), c.row19);
+        EXPECT_EQ(t.left_of_compass(0, 18), c.row18);
+        EXPECT_EQ(t.left_of_compass(0, 19), c.row19);
         EXPECT_EQ(t.state.hull_damage, c.after);
     }
 }
@@ -135,9 +117,8 @@ TEST(ChecksCompass, HexesPerDirection) {
     EXPECT_EQ(Console::row(20).substr(64), "SW5     SE5     ");
     EXPECT_EQ(Console::row(22).substr(64), "    S 5         ");
     for (int r = 16; r <= 22; ++r) EXPECT_EQ(Console::row(r).substr(0, 64), std::string(64, 'x')) << r;
-    std::lock_guard lock(console::terminal().mutex);
-    EXPECT_EQ(console::terminal().screen.cursor_row(), 19);
-    EXPECT_EQ(console::terminal().screen.cursor_col(), 72);
+    EXPECT_EQ(Console::cursor_row(), 19);
+    EXPECT_EQ(Console::cursor_col(), 72);
 }
 
 TEST(ChecksCompass, HalvesShowRoundedUp) {
@@ -165,7 +146,7 @@ TEST(ChecksCompass, ZerosAfterAnchoringAndGrounding) {
         s.wind_strength = 3;
         s.last_key = key;
         s.movement = 9;
-        skip_to_code(91, "MS");
+        Console::skip_to_code(91, "MS");
         console::locate(12, 1);
         voyage::hazard_check(s);
         voyage::draw_compass(s);

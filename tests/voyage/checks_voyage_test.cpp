@@ -16,35 +16,25 @@ namespace {
 
 using namespace watch_test;
 
-// Choice and waters key of each watch; a {Screen} between them shows the
-// whole watch. Watch 3 passes over a "5", watch 6 over "c" and "x".
-std::string voyage_script() {
-    const std::pair<const char*, const char*> watches[] = {
-        {"4", "O"}, {"G", "R"},   {"5G", "R"}, {"3", "R"}, {"A", "S"}, {"G", "cxO"},
-        {"4", "R"}, {"G", "R"},   {"G", "R"},  {"G", "R"}, {"G", "R"}, {"G", "R"},
-    };
-    std::string script = file_ship_setup;
-    for (const auto& [choice, waters] : watches) script += std::string(choice) + "{Screen}" + waters;
-    return script;
-}
-
-// The part of a row left of the compass, without trailing blanks.
-std::string left_of_compass(const Transcript& t, std::size_t screen, int row) {
-    std::string text = t.screens.at(screen).at(static_cast<std::size_t>(row - 1)).substr(0, 64);
-    return text.erase(text.find_last_not_of(' ') + 1);
-}
-
+// The watches of the voyage, with their choice and waters keys, are in
+// fixtures/long_voyage.watches, which the end-to-end test plays in the
+// window; a {Screen} after each choice shows the whole watch.
 class LongVoyage : public testing::Test {
 protected:
-    static void SetUpTestSuite() { t = new Transcript(play(voyage_script())); }
+    static void SetUpTestSuite() { t = new scenario::Run(play(scenario::long_voyage_script())); }
     static void TearDownTestSuite() { delete t; }
-    static Transcript* t;
+    static scenario::Run* t;
 };
-Transcript* LongVoyage::t = nullptr;
+scenario::Run* LongVoyage::t = nullptr;
 
 TEST_F(LongVoyage, EndsInTheTwelfthWatchByFlooding) {
-    ASSERT_EQ(t->screens.size(), 12u);
-    EXPECT_TRUE(t->ended);
+    // The {Screen} after the last choice is due at "Press any key to
+    // continue", a wait like any other: it prints, the key "R" is taken, and
+    // the final screen, the same, follows.
+    ASSERT_EQ(t->screens.size(), 13u);
+    EXPECT_EQ(t->screens[11], t->screens[12]);
+    EXPECT_EQ(t->text_of(12, 25), "Press any key to continue");
+    EXPECT_TRUE(t->ended());
     EXPECT_EQ(t->state.flooding, 10);
     EXPECT_EQ(t->state.reef_mark, 1);
     EXPECT_EQ(t->state.coast_mark, 1);
@@ -61,12 +51,12 @@ TEST_F(LongVoyage, GroundingOnTheOpenSea) {
     const std::size_t k = 1;
     EXPECT_EQ(t->text_of(k, 1), " 30. Kelen-Spring, Afternoonwatch, Daylight, cloudy skies, warm.");
     EXPECT_EQ(t->text_of(k, 11), " Hazardcheck");
-    EXPECT_EQ(left_of_compass(*t, k, 12), " 82/50 MF Grounding-20");
-    EXPECT_EQ(left_of_compass(*t, k, 13), " 71/60 MF");
-    EXPECT_EQ(left_of_compass(*t, k, 14), "  5/40 CS Flooding averted!");
-    EXPECT_EQ(left_of_compass(*t, k, 15), " 42/60 MS");
-    EXPECT_EQ(left_of_compass(*t, k, 16), " 87/55 MF 3D6 Injury");
-    EXPECT_EQ(left_of_compass(*t, k, 18), "");
+    EXPECT_EQ(t->left_of_compass(k, 12), " 82/50 MF Grounding-20");
+    EXPECT_EQ(t->left_of_compass(k, 13), " 71/60 MF");
+    EXPECT_EQ(t->left_of_compass(k, 14), "  5/40 CS Flooding averted!");
+    EXPECT_EQ(t->left_of_compass(k, 15), " 42/60 MS");
+    EXPECT_EQ(t->left_of_compass(k, 16), " 87/55 MF 3D6 Injury");
+    EXPECT_EQ(t->left_of_compass(k, 18), "");
     EXPECT_EQ(t->screens[k][15].substr(64), "    N 0         ");
 }
 
@@ -93,11 +83,11 @@ TEST_F(LongVoyage, GroundingOnACoastAndTheRepairs) {
     EXPECT_EQ(t->text_of(k, 11), " Hazardcheck");
     const char* checks[] = {" 83/50 MF Grounded on a Coast-20", " 59/60 MS Tightness - 2D6 / Hull -1D6",
                             " 70/28 CF Flooding +2D4", " 54/60 MS Rigging - 2D6", " 68/55 MF 3D6 Injury"};
-    for (int r = 12; r <= 16; ++r) EXPECT_EQ(left_of_compass(*t, k, r), checks[r - 12]) << r;
-    EXPECT_EQ(left_of_compass(*t, k, 18), " Repaircheck");
+    for (int r = 12; r <= 16; ++r) EXPECT_EQ(t->left_of_compass(k, r), checks[r - 12]) << r;
+    EXPECT_EQ(t->left_of_compass(k, 18), " Repaircheck");
     const char* repairs[] = {"  2/55 MS -1 Flooding", " 58/45 MF No hull repairs", " 11/45 MS +2 Tightness",
                              " 11/45 MS +3 Rigging"};
-    for (int r = 19; r <= 22; ++r) EXPECT_EQ(left_of_compass(*t, k, r), repairs[r - 19]) << r;
+    for (int r = 19; r <= 22; ++r) EXPECT_EQ(t->left_of_compass(k, r), repairs[r - 19]) << r;
 }
 
 // Watch 8: a foggy calm on the reef coast; the flooding of 3 counts twice
@@ -109,10 +99,10 @@ TEST_F(LongVoyage, FoggyCalmOnTheReef) {
     EXPECT_EQ(t->text_of(k, 7), " Dangerous Coast, No wind. Fog.");
     const char* checks[] = {" 65/20 CF Grounded on a Reef-50", " 42/59 MS Tightness - 2D6 / Hull -1D6",
                             " 64/20 MF Flooding +1D3", " 19/56 MS Rigging - 2D6", " 46/55 MS No crew casualties!"};
-    for (int r = 12; r <= 16; ++r) EXPECT_EQ(left_of_compass(*t, k, r), checks[r - 12]) << r;
+    for (int r = 12; r <= 16; ++r) EXPECT_EQ(t->left_of_compass(k, r), checks[r - 12]) << r;
     const char* repairs[] = {" 91/55 MF Flooding unchanged", " 27/45 MS -1 Hulldamage", " 79/45 MF No tightness repairs",
                              " 38/45 MS +3 Rigging"};
-    for (int r = 19; r <= 22; ++r) EXPECT_EQ(left_of_compass(*t, k, r), repairs[r - 19]) << r;
+    for (int r = 19; r <= 22; ++r) EXPECT_EQ(t->left_of_compass(k, r), repairs[r - 19]) << r;
 }
 
 // Watch 12: the flooding check takes the flooding from 8 to 10 and the run

@@ -3,11 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "console/runtime.h"
-#include "console/scripted/scripted_backend.h"
-#include "tests/voyage/scenario.h"
+#include "tests/voyage/watch_harness.h"
 #include "voyage/steps.h"
 
 namespace {
@@ -95,9 +92,7 @@ TEST(CrewEntry, ShipZeroGoesStraightToTheDate) {
 // The crew step on its own, for ship 0: the screen holds the header row and
 // nothing else, and the cursor waits below the empty row 2.
 TEST(CrewEntry, ShipZeroShowsOnlyTheHeader) {
-    std::ostringstream out;
-    console::ScriptedBackend backend(console::parse_script(""), "", out);
-    console::start_runtime(backend);
+    watch_test::Console console;
     voyage::VoyageState s;
     s.ship_name = "Seawolf 54";
     s.rig = "Square";

@@ -31,29 +31,6 @@ std::string sample_with(int pair, const std::string& line, bool cut = false) {
     return out;
 }
 
-TEST(ShipFile, EveryValueLandsInItsField) {
-    const scenario::Run r = scenario::run(to_watch_entry);
-    ASSERT_TRUE(r.boxes.empty());
-    const VoyageState& s = r.state;
-    EXPECT_EQ(s.ship_name, "Seawolf 54");
-    EXPECT_EQ(s.size_value, 9.5f);
-    EXPECT_EQ(s.sail_grade, "E");
-    EXPECT_EQ(s.rig, "Square");
-    EXPECT_EQ(s.port_seamanship, 61);
-    EXPECT_EQ(s.starboard_seamanship, 73);
-    EXPECT_EQ(s.port_shipwright, 44);
-    EXPECT_EQ(s.starboard_shipwright, 47);
-    EXPECT_EQ(s.port_hazard_rating, 88);
-    EXPECT_EQ(s.starboard_hazard_rating, 66);
-    EXPECT_EQ(s.hull_max, 81);
-    EXPECT_EQ(s.hull_damage, 3);
-    EXPECT_EQ(s.tightness_max, 64);
-    EXPECT_EQ(s.tightness_damage, 2);
-    EXPECT_EQ(s.rigging_max, 70);
-    EXPECT_EQ(s.rigging_damage, 5);
-    EXPECT_EQ(s.ship_modifier, 22.5f);  // (9.5 - 5) * 5
-}
-
 TEST(ShipFile, MissingFileGivesSeventeenBoxesAndEmptyValues) {
     const scenario::Run r = scenario::run(to_watch_entry, scenario::with_file(std::nullopt));
     std::vector<int> expected{53};
@@ -110,6 +87,7 @@ struct FileCase {
     std::vector<int> boxes;
     std::string ship_name;
     std::vector<std::pair<float VoyageState::*, float>> values;
+    std::vector<std::pair<std::string VoyageState::*, std::string>> texts = {};
 };
 
 class ShipFileCases : public testing::TestWithParam<FileCase> {};
@@ -120,6 +98,7 @@ TEST_P(ShipFileCases, BoxesAndValues) {
     EXPECT_EQ(r.box_codes(), c.boxes);
     EXPECT_EQ(r.state.ship_name, c.ship_name);
     for (const auto& [field, value] : c.values) EXPECT_EQ(r.state.*field, value);
+    for (const auto& [field, text] : c.texts) EXPECT_EQ(r.state.*field, text);
 }
 
 std::string crlf(const std::string& text) {
@@ -139,6 +118,23 @@ const std::vector<int> six_past_end(6, 62);
 INSTANTIATE_TEST_SUITE_P(
     , ShipFileCases,
     testing::Values(
+        // Every value lands in its field.
+        FileCase{"SampleFile", scenario::sample_ship_file, {}, "Seawolf 54",
+                 {{&VoyageState::size_value, 9.5f},
+                  {&VoyageState::port_seamanship, 61},
+                  {&VoyageState::starboard_seamanship, 73},
+                  {&VoyageState::port_shipwright, 44},
+                  {&VoyageState::starboard_shipwright, 47},
+                  {&VoyageState::port_hazard_rating, 88},
+                  {&VoyageState::starboard_hazard_rating, 66},
+                  {&VoyageState::hull_max, 81},
+                  {&VoyageState::hull_damage, 3},
+                  {&VoyageState::tightness_max, 64},
+                  {&VoyageState::tightness_damage, 2},
+                  {&VoyageState::rigging_max, 70},
+                  {&VoyageState::rigging_damage, 5},
+                  {&VoyageState::ship_modifier, 22.5f}},  // (9.5 - 5) * 5
+                 {{&VoyageState::sail_grade, "E"}, {&VoyageState::rig, "Square"}}},
         FileCase{"EmptyFile", "", std::vector<int>(16, 62), "",
                  {{&VoyageState::size_value, 0}, {&VoyageState::rigging_damage, 0}}},
         // Ends after pair 10: the labels of pairs 11 to 16 fail.

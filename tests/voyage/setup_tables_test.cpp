@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <vector>
 
-#include "console/runtime.h"
 #include "tests/voyage/scenario.h"
 
 namespace {
@@ -154,8 +152,7 @@ TEST(FirstWatch, FirstWeatherRowIs15) {
 TEST(ScreenSetUp, BlackOnWhiteInTheFont) {
     const scenario::Run r = scenario::run("{Screen}");
     EXPECT_TRUE(r.boxes.empty());
-    std::lock_guard lock(console::terminal().mutex);
-    const console::Screen& screen = console::terminal().screen;
+    const console::Screen& screen = r.last_screen;
     EXPECT_EQ(screen.palette(1), 0xFFFFFFFFu);
     EXPECT_EQ(screen.foreground(), 0);
     EXPECT_EQ(screen.background(), 1);
@@ -173,8 +170,7 @@ TEST(ScreenSetUp, MissingFontIsOneBoxBeforeTheShipList) {
     EXPECT_LT(r.text.find("=== box"), r.text.find("=== screen"));
     ASSERT_FALSE(r.screens.empty());
     EXPECT_EQ(r.row(0, 1).substr(0, 26), " 0. Seawolf 54    S-E     ");
-    std::lock_guard lock(console::terminal().mutex);
-    EXPECT_EQ(console::terminal().screen.font(), 0);  // the built-in font
+    EXPECT_EQ(r.last_screen.font(), 0);  // the built-in font
 }
 
 TEST(ScreenSetUp, MissingFontAndMissingFile) {

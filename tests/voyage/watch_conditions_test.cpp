@@ -116,7 +116,7 @@ TEST(WatchSky, DirectionCostsAndPhraseForEveryWind) {
 // Calls set_waters_and_wind after skipping to the first point of the random
 // source whose next three values give these dice (0 for any value).
 int play_waters_and_wind(VoyageState& s, int d6, int hail, int thunder) {
-    const int n = first_index(
+    const int n = draws_to_skip_for(
         [&](const std::vector<double>& v) {
             return die_of(v[0], 6) == d6 && (hail == 0 || die_of(v[1], 10) == hail) &&
                    (thunder == 0 || die_of(v[2], 10) == thunder);
@@ -208,7 +208,7 @@ TEST(WatchWaters, HailAndThunderstormEachStandOnlyOnTheirOwnOne) {
         VoyageState s = plain_ship();
         put_row_everywhere(s, {"cold", "cold", 2, "N", 1, 3, c.event});
         voyage::set_sky_and_costs(s);
-        const int n = first_index(
+        const int n = draws_to_skip_for(
             [&](const std::vector<double>& v) {
                 return (die_of(v[1], 10) == 1) == (c.hail == 1) && (die_of(v[2], 10) == 1) == (c.thunder == 1);
             },

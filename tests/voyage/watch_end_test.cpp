@@ -46,7 +46,7 @@ TEST(WatchEnd, DriftOfTheWeatherRow) {
         Console console("o");
         VoyageState s = plain_ship();
         s.weather_row = c.row;
-        Console::skip_draws(first_index([&](const std::vector<double>& v) { return die_of(v[0], 10) == c.d10; }, 1));
+        Console::skip_draws(draws_to_skip_for([&](const std::vector<double>& v) { return die_of(v[0], 10) == c.d10; }, 1));
         voyage::end_watch(s);
         EXPECT_EQ(s.weather_row, c.next) << "row " << c.row << " d10 " << c.d10;
     }

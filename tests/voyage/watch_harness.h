@@ -2,7 +2,8 @@
 
 // Small helpers for the watch and check tests: a scripted console for direct
 // calls of one step, an independent model of the random source to pick and
-// count draws, and whole voyages played through the scripted backend.
+// count draws, and a ship with round values. Whole voyages are scenario
+// runs (scenario.h).
 
 #include <cmath>
 #include <cstdint>
@@ -13,12 +14,17 @@
 
 #include "console/runtime.h"
 #include "console/scripted/scripted_backend.h"
+#include "tests/support/idle_runtime.h"
 #include "tests/voyage/scenario.h"
 #include "voyage/state.h"
 #include "voyage/steps.h"
 #include "voyage/voyage.h"
 
 namespace watch_test {
+
+using scenario::file_ship_setup;
+using scenario::kestrel_ship_file;
+using scenario::pinda_setup;
 
 // The random source worked out on its own: 24-bit LCG from 327680.
 struct Lcg {
@@ -44,35 +50,60 @@ inline std::vector<double> values_from(int from, int count) {
     return v;
 }
 
-// The first index at which `wanted` holds for the values from there on.
-inline int first_index(const std::function<bool(const std::vector<double>&)>& wanted, int look_ahead) {
+// The random source is never reseeded, so a test cannot ask for a roll. It
+// asks instead how many values a fresh run must draw and throw away so that
+// the next `look_ahead` values give the dice it wants (`wanted` sees those
+// values), then throws them away with Console::skip_draws.
+inline int draws_to_skip_for(const std::function<bool(const std::vector<double>&)>& wanted, int look_ahead) {
     for (int n = 0; n < 200000; ++n)
         if (wanted(values_from(n, look_ahead))) return n;
     return -1;
 }
 
+// The code of the percentile check for a roll against a target.
+inline std::string code_of(int roll, double target) {
+    const bool five = roll % 5 == 0;
+    return roll <= target ? (five ? "CS" : "MS") : (five ? "CF" : "MF");
+}
+
 // One step called on its own: a fresh runtime whose keys come from `keys`
-// (the script syntax of the transcript tool).
+// (the script syntax of the transcript tool), left idle when it goes.
 struct Console {
     std::ostringstream out;
     console::ScriptedBackend backend;
     explicit Console(std::string_view keys = "") : backend(console::parse_script(keys), "", out) {
         console::start_runtime(backend);
     }
+    ~Console() { test_support::leave_runtime_idle(); }
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
     static std::string row(int r) {
         std::lock_guard lock(console::terminal().mutex);
         return console::terminal().screen.row_text(r);
     }
     // A row without its trailing blanks.
-    static std::string text(int r) {
-        std::string t = row(r);
-        t.erase(t.find_last_not_of(' ') + 1);
-        return t;
+    static std::string text(int r) { return scenario::trimmed(row(r)); }
+    static int cursor_row() {
+        std::lock_guard lock(console::terminal().mutex);
+        return console::terminal().screen.cursor_row();
+    }
+    static int cursor_col() {
+        std::lock_guard lock(console::terminal().mutex);
+        return console::terminal().screen.cursor_col();
     }
     static void skip_draws(int n) {
         for (int i = 0; i < n; ++i) console::random_value();
     }
-    // How many values the run has drawn so far (uses up one more).
+    // Skips to the first point of the random source whose next d100 gives
+    // `code` against `target`; gives the number of values skipped.
+    static int skip_to_code(double target, const std::string& code) {
+        const int n = draws_to_skip_for([&](const std::vector<double>& v) { return code_of(die_of(v[0], 100), target) == code; }, 1);
+        skip_draws(n);
+        return n;
+    }
+    // How many values the run has drawn so far (uses up one more): the
+    // place of the next value in the whole sequence.
     static int draws_used() {
         const double v = console::random_value();
         Lcg g;
@@ -115,48 +146,9 @@ inline voyage::VoyageState plain_ship() {
     return s;
 }
 
-// ---- whole voyages -------------------------------------------------------
-
-inline const char* kestrel_ship_file =
-    "Ship name,Kestrel 54\nSize value,9\nSail grade,A\nRig,Square\n"
-    "Seamanship port watch,60\nSeamanship starboard watch,55\n"
-    "Shipwright port watch,50\nShipwright starboard watch,45\n"
-    "Hazardrating port watch,80\nHazardrating starboard watch,70\n"
-    "Hull factor maximum,60\nHull damage,0\nTightness maximum,40\nTightness damage,0\n"
-    "Rigging maximum,60\nRigging damage,0\n";
-
-struct Transcript {
-    std::string text;
-    std::vector<std::vector<std::string>> screens;  // 25 rows of 80 each
-    bool ended = false;                             // "=== end"
-    voyage::VoyageState state;
-
-    // Row `r` of screen `k` without trailing blanks.
-    std::string text_of(std::size_t k, int r) const {
-        std::string t = screens.at(k).at(static_cast<std::size_t>(r - 1));
-        t.erase(t.find_last_not_of(' ') + 1);
-        return t;
-    }
-};
-
-// Plays `script` through the real main routine (the shared scenario run)
-// with `ship_file` as ship.dat.
-inline Transcript play(std::string_view script, const std::string& ship_file = kestrel_ship_file) {
-    scenario::Options options;
-    options.ship_file = ship_file;
-    scenario::Run run = scenario::run(script, options);
-    Transcript t;
-    t.text = std::move(run.text);
-    t.screens = std::move(run.screens);
-    t.ended = run.ending == "end";
-    t.state = std::move(run.state);
-    return t;
+// A scenario run on the ship of kestrel_54.dat.
+inline scenario::Run play(std::string_view script, const std::string& ship_file = kestrel_ship_file) {
+    return scenario::run(script, scenario::with_file(ship_file));
 }
-
-// The set-up of a voyage in ship 0 (the ship file, no crew entry) with three
-// empty date entries: the Forenoon watch of 30 Kelen.
-using scenario::file_ship_setup;
-// The same in ship 2, "Pinda 15", with six empty crew entries.
-inline const std::string pinda_setup = "2\n\n\n\n\n\n\n\n\n\n";
 
 }  // namespace watch_test

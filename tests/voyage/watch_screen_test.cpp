@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "tests/voyage/watch_harness.h"
 
 namespace {
 
 using namespace watch_test;
+using test_support::name_of_number;
 using voyage::VoyageState;
 
 // A row of 80 characters with texts at the given columns.
@@ -22,7 +24,7 @@ std::string row_of(std::initializer_list<std::pair<int, std::string>> parts) {
 // southwest, low 0, high 2, thunderstorm). The d6 is 4, so the wind is the
 // high one; the thunderstorm d10 is 3, so there is no thunderstorm.
 TEST(WatchScreen, FirstWatchAfterEmptyEntries) {
-    const Transcript t = play(pinda_setup + "{Screen}4{Screen}o{Screen}");
+    const scenario::Run t = play(pinda_setup + "{Screen}4{Screen}o{Screen}");
     ASSERT_GE(t.screens.size(), 3u);
     const auto& first = t.screens[0];
     EXPECT_EQ(first[0], row_of({{1, " 30. Kelen-Spring, Forenoonwatch, Daylight, cloudy skies, warm."}}));
@@ -71,35 +73,83 @@ TEST(WatchScreen, SailQuartersFromTheRiggingLeft) {
     }
 }
 
-TEST(WatchScreen, ConditionRows) {
-    const struct {
-        float hull_max, hull_damage, flooding;
-        const char* row3;
-        const char* row6;
-    } cases[] = {
-        {80, 0, 0, "Hull Factor 80/80 100%", ""},
-        {80, 10, 1, "Hull Factor 80/70  88%", "Flooding        1  10%"},
-        {80, 1, 10, "Hull Factor 80/79  99%", "Flooding       10 100%"},
-        {60, 66, -1, "Hull Factor 60/-6 -10%", ""},
-        {60, 70, 0, "Hull Factor 60/%-10 -17%", ""},
-    };
-    for (const auto& c : cases) {
-        Console console;
-        VoyageState s = plain_ship();
-        s.hull_max = c.hull_max;
-        s.hull_damage = c.hull_damage;
-        s.flooding = c.flooding;
-        s.rigging_damage = 15;
-        voyage::show_status(s);
-        SCOPED_TRACE(c.row3);
-        EXPECT_EQ(Console::row(3).substr(25, 31), row_of({{1, c.row3}}).substr(0, 31));
-        EXPECT_EQ(Console::text(6), std::string(*c.row6 ? std::string(25, ' ') + c.row6 : ""));
-        EXPECT_EQ(Console::row(5).substr(25, 26), "Rigging     75/60  80% SQ3");
-        EXPECT_EQ(s.sail_quarters, 3);
-    }
+// The condition block: the value left and the per cent left are formed in
+// extended precision and stored before the template rounds them (70 of 80
+// is 87.5 per cent, shown 88). Rigging 60 of 75 (damage 15) throughout.
+struct ConditionCase {
+    float hull_max, hull_damage, flooding;
+    const char* row3;  // from column 26
+    const char* row6;  // from column 26, "" for no flooding row
+};
+
+class ConditionRows : public testing::TestWithParam<ConditionCase> {};
+
+TEST_P(ConditionRows, ShowValueLeftAndPerCent) {
+    const ConditionCase& c = GetParam();
+    Console console;
+    VoyageState s = plain_ship();
+    s.hull_max = c.hull_max;
+    s.hull_damage = c.hull_damage;
+    s.flooding = c.flooding;
+    s.rigging_damage = 15;
+    voyage::show_status(s);
+    EXPECT_EQ(Console::row(3).substr(25, 31), row_of({{1, c.row3}}).substr(0, 31));
+    EXPECT_EQ(Console::text(6), std::string(*c.row6 ? std::string(25, ' ') + c.row6 : ""));
+    EXPECT_EQ(Console::row(5).substr(25, 26), "Rigging     75/60  80% SQ3");
+    EXPECT_EQ(s.sail_quarters, 3);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    WatchScreen, ConditionRows,
+    testing::Values(ConditionCase{80, 0, 0, "Hull Factor 80/80 100%", ""},
+                    ConditionCase{80, 10, 1, "Hull Factor 80/70  88%", "Flooding        1  10%"},
+                    ConditionCase{80, 1, 10, "Hull Factor 80/79  99%", "Flooding       10 100%"},
+                    ConditionCase{60, 66, -1, "Hull Factor 60/-6 -10%", ""},
+                    ConditionCase{60, 70, 0, "Hull Factor 60/%-10 -17%", ""},
+                    ConditionCase{60, 75, 0, "Hull Factor 60/%-15 -25%", ""},
+                    ConditionCase{75, 15, 0, "Hull Factor 75/60  80%", ""}),
+    [](const testing::TestParamInfo<ConditionCase>& info) {
+        const ConditionCase& c = info.param;
+        return test_support::joined({"Hull" + name_of_number(c.hull_max), "Damage" + name_of_number(c.hull_damage),
+                                     "Flooding" + name_of_number(c.flooding)});
+    });
+
+// Row 3 of the ship block: the name, the length in metres that the last
+// three characters of the name give in feet, times 0.305, printed as a
+// number with its blanks, then "m". One case for each length of the
+// built-in ship types, and a name that ends in no number.
+struct LengthCase {
+    const char* ship_name;
+    const char* metres;
+};
+
+class ShipLength : public testing::TestWithParam<LengthCase> {};
+
+TEST_P(ShipLength, InMetresAfterTheName) {
+    Console console;
+    VoyageState s = plain_ship();
+    s.ship_name = GetParam().ship_name;
+    voyage::show_status(s);
+    EXPECT_EQ(Console::row(3).substr(0, 25),
+              row_of({{2, std::string(GetParam().ship_name) + " " + GetParam().metres + " m"}}).substr(0, 25));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WatchScreen, ShipLength,
+    testing::Values(LengthCase{"Pinda 12", "3.66"}, LengthCase{"Pinda 15", "4.575"}, LengthCase{"Pinda 18", "5.49"},
+                    LengthCase{"Pinda 21", "6.405"}, LengthCase{"Talbar 24", "7.32"}, LengthCase{"Talbar 30", "9.15"},
+                    LengthCase{"Talbar 36", "10.98"}, LengthCase{"Talbar 42", "12.81"},
+                    LengthCase{"Nivik 48", "14.64"}, LengthCase{"Larumamar  60", "18.3"},
+                    LengthCase{"Dak 64", "19.52"}, LengthCase{"Dak 72", "21.96"}, LengthCase{"Warboat 80", "24.4"},
+                    LengthCase{"Dak 84", "25.62"}, LengthCase{"Laru 90", "27.45"}, LengthCase{"Karune 96", "29.28"},
+                    LengthCase{"Longship 100", "30.5"}, LengthCase{"Laru120", "36.6"},
+                    LengthCase{"Larumamar 150", "45.75"}, LengthCase{"Skiff", "0"}),
+    [](const testing::TestParamInfo<LengthCase>& info) { return test_support::identifier(info.param.ship_name); });
+
 // Row 9, the rows below it and the prompt for a ship of cheapest cost 2.
+// With four quarters in a gale the line runs 84 characters: " (A)nchor"
+// ends row 9 and the rest of its template wraps into row 10, and the
+// prompt follows one row further down.
 struct LineCase {
     float wind, flooding, rigging_damage;
     const char* waters;
@@ -107,40 +157,46 @@ struct LineCase {
     float grounding_hazard;         // with a ship modifier of 20
 };
 
-TEST(WatchScreen, SailQuartersLineAndPrompt) {
-    const LineCase cases[] = {
-        {0, 0, 0, "O", {" SAIL QUARTERS 0/- 1/- 2/- 3=1Hex 4=1Hex", "", " ENTER [0-4]", "", ""}, 20},
-        {3, 0, 0, "O",
-         {" SAIL QUARTERS 0/- 66%, 1=2Hex 86%, 2=3Hex 81%, 3=4Hex 76%, 4=5Hex 71%, (A)nchor", "=91%", "",
-          " ENTER [0-4,A]", ""},
-         40},
-        {3, 2, 0, "C",
-         {" SAIL QUARTERS 0/- 56%, 1=2Hex 76%, 2=3Hex 71%, 3=4Hex 66%, 4=5Hex 61%, (A)nchor", "=81%", "",
-          " ENTER [0-4,A,G]", ""},
-         60},
-        {4, 0, 30, "O", {" SAIL QUARTERS 0/- 41%, 1=2Hex 81%, 2=3Hex 71%, (A)nchor=86%", "", " ENTER [0-2,A]", "", ""},
-         40},
-        {2, 1, 45, "R", {" SAIL QUARTERS 0/- 1=1Hex", "", " ENTER [0-1,G]", "", ""}, 30},
-        {1, 0, 15, "I", {" SAIL QUARTERS 0/- 1=1Hex 2=1Hex 3=2Hex", "", " ENTER [0-3,G]", "", ""}, 20},
-    };
-    for (const LineCase& c : cases) {
-        Console console;
-        VoyageState s = plain_ship();
-        s.wind_strength = c.wind;
-        s.flooding = c.flooding;
-        s.rigging_damage = c.rigging_damage;
-        s.waters_code = c.waters;
-        s.ship_modifier = 20;
-        voyage::show_sail_quarters(s);
-        SCOPED_TRACE(c.rows[0]);
-        for (int r = 9; r <= 13; ++r) EXPECT_EQ(Console::text(r), c.rows[static_cast<std::size_t>(r - 9)]) << r;
-        EXPECT_EQ(s.grounding_hazard, c.grounding_hazard);
-        const bool run_over = c.rows[1] != "";
-        std::lock_guard lock(console::terminal().mutex);
-        EXPECT_EQ(console::terminal().screen.cursor_row(), run_over ? 13 : 12);
-        EXPECT_EQ(console::terminal().screen.cursor_col(), 1);
-    }
+class SailQuartersLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(SailQuartersLine, AndPrompt) {
+    const LineCase& c = GetParam();
+    Console console;
+    VoyageState s = plain_ship();
+    s.wind_strength = c.wind;
+    s.flooding = c.flooding;
+    s.rigging_damage = c.rigging_damage;
+    s.waters_code = c.waters;
+    s.ship_modifier = 20;
+    voyage::show_sail_quarters(s);
+    for (int r = 9; r <= 13; ++r) EXPECT_EQ(Console::text(r), c.rows[static_cast<std::size_t>(r - 9)]) << r;
+    EXPECT_EQ(s.grounding_hazard, c.grounding_hazard);
+    const bool run_over = c.rows[1] != "";
+    EXPECT_EQ(Console::cursor_row(), run_over ? 13 : 12);
+    EXPECT_EQ(Console::cursor_col(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    WatchScreen, SailQuartersLine,
+    testing::Values(
+        LineCase{0, 0, 0, "O", {" SAIL QUARTERS 0/- 1/- 2/- 3=1Hex 4=1Hex", "", " ENTER [0-4]", "", ""}, 20},
+        LineCase{3, 0, 0, "O",
+                 {" SAIL QUARTERS 0/- 66%, 1=2Hex 86%, 2=3Hex 81%, 3=4Hex 76%, 4=5Hex 71%, (A)nchor", "=91%", "",
+                  " ENTER [0-4,A]", ""},
+                 40},
+        LineCase{3, 2, 0, "C",
+                 {" SAIL QUARTERS 0/- 56%, 1=2Hex 76%, 2=3Hex 71%, 3=4Hex 66%, 4=5Hex 61%, (A)nchor", "=81%", "",
+                  " ENTER [0-4,A,G]", ""},
+                 60},
+        LineCase{4, 0, 30, "O",
+                 {" SAIL QUARTERS 0/- 41%, 1=2Hex 81%, 2=3Hex 71%, (A)nchor=86%", "", " ENTER [0-2,A]", "", ""}, 40},
+        LineCase{2, 1, 45, "R", {" SAIL QUARTERS 0/- 1=1Hex", "", " ENTER [0-1,G]", "", ""}, 30},
+        LineCase{1, 0, 15, "I", {" SAIL QUARTERS 0/- 1=1Hex 2=1Hex 3=2Hex", "", " ENTER [0-3,G]", "", ""}, 20}),
+    [](const testing::TestParamInfo<LineCase>& info) {
+        const LineCase& c = info.param;
+        return test_support::joined({"Wind" + name_of_number(c.wind), "Flooding" + name_of_number(c.flooding),
+                                     "RiggingDamage" + name_of_number(c.rigging_damage), c.waters});
+    });
 
 TEST(WatchChoice, KeysPassedOverAndAccepted) {
     const struct {
