@@ -37,10 +37,10 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # An X server of its own, with a black root window, that does not reset
 # when a program of a test ends and the next starts. The server picks a
 # free display number itself and writes it to the file behind fd 3, so
-# tests that run side by side never share a server.
+# tests that run side by side never share a server. Arguments go to Xvfb.
 start_x() {
   local i n
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br -noreset "$@" 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for i in $(seq 200); do
     n=$(head -n 1 "$work/display" 2>/dev/null || true)
