@@ -217,8 +217,9 @@ void present(const Image& image, int width, int height) {
 // ---- the text screen ---------------------------------------------------
 
 // Draws the screen memory into the screen's image when it changed since the
-// last drawing: the cells, the cursor, the palette or the font. The lock is
-// held only for the copy. A new font gives the window its new size.
+// last drawing: the cells, the cursor, the palette or the font; only the
+// rows that changed when the font and the palette stayed. The lock is held
+// only for the copy. A new font gives the window its new size.
 bool update_screen_image() {
     WindowState& w = window();
     ScreenPicture picture;
@@ -228,9 +229,11 @@ bool update_screen_image() {
         if (w.drawn_once && t.screen.version() == w.drawn.version && t.screen.font() == w.drawn.font) return false;
         picture = ScreenPicture::of(t.screen);
     }
-    if (picture.font != w.drawn.font || !w.glyphs) w.glyphs = w.backend.glyphs_for(picture.font);
+    const bool same_look = w.drawn_once && w.glyphs && picture.font == w.drawn.font && picture.palette == w.drawn.palette;
+    if (!same_look) w.glyphs = w.backend.glyphs_for(picture.font);
     const int old_width = w.screen_image.width, old_height = w.screen_image.height;
-    draw_screen(picture, *w.glyphs, w.screen_image);
+    if (same_look) draw_changed_rows(picture, w.drawn, *w.glyphs, w.screen_image);
+    else draw_screen(picture, *w.glyphs, w.screen_image);
     w.drawn = picture;
     w.drawn_once = true;
     if (w.screen_image.width != old_width || w.screen_image.height != old_height) {
