@@ -14,8 +14,8 @@ public:
     virtual ~Backend() = default;
 
     // The simulator asks for a key and none waits. Returns once a key may
-    // have come: the window after a key arrived or a short while passed,
-    // without keeping a core busy; a script after typing its next key.
+    // have come: the window after a key arrived, sleeping until then; a
+    // script after typing its next key.
     // Throws ProgramEnd when the program must end now.
     virtual void await_key(Terminal& terminal) = 0;
 

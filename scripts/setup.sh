@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev
-  libfreetype-dev freeglut3-dev libglew-dev zlib1g-dev libx11-dev
+  libfreetype-dev freeglut3-dev libglew-dev zlib1g-dev libx11-dev libxtst-dev
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils
   fonts-noto-mono console-data

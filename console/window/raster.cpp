@@ -20,23 +20,39 @@ ScreenPicture ScreenPicture::of(const Screen& screen) {
     return p;
 }
 
+namespace {
+
+void draw_row(const ScreenPicture& picture, int row, const GlyphSet& glyphs, Image& image) {
+    const int gw = glyphs.width();
+    const int gh = glyphs.height();
+    for (int col = 1; col <= Screen::cols; ++col) {
+        const Cell& cell = picture.at(row, col);
+        const std::uint32_t fg = picture.palette[cell.fg & 15] | 0xFF000000;
+        const std::uint32_t bg = picture.palette[cell.bg & 15] | 0xFF000000;
+        const int left = (col - 1) * gw;
+        const int top = (row - 1) * gh;
+        for (int y = 0; y < gh; ++y) {
+            std::uint32_t* line = &image.at(left, top + y);
+            for (int x = 0; x < gw; ++x) line[x] = glyphs.ink(cell.ch, x, y) ? fg : bg;
+        }
+    }
+}
+
+}  // namespace
+
 void draw_screen(const ScreenPicture& picture, const GlyphSet& glyphs, Image& image) {
     const int gw = glyphs.width();
     const int gh = glyphs.height();
     if (image.width != gw * Screen::cols || image.height != gh * Screen::rows)
         image.resize(gw * Screen::cols, gh * Screen::rows);
+    for (int row = 1; row <= Screen::rows; ++row) draw_row(picture, row, glyphs, image);
+}
+
+void draw_changed_rows(const ScreenPicture& picture, const ScreenPicture& shown, const GlyphSet& glyphs, Image& image) {
     for (int row = 1; row <= Screen::rows; ++row) {
-        for (int col = 1; col <= Screen::cols; ++col) {
-            const Cell& cell = picture.at(row, col);
-            const std::uint32_t fg = picture.palette[cell.fg & 15] | 0xFF000000;
-            const std::uint32_t bg = picture.palette[cell.bg & 15] | 0xFF000000;
-            const int left = (col - 1) * gw;
-            const int top = (row - 1) * gh;
-            for (int y = 0; y < gh; ++y) {
-                std::uint32_t* line = &image.at(left, top + y);
-                for (int x = 0; x < gw; ++x) line[x] = glyphs.ink(cell.ch, x, y) ? fg : bg;
-            }
-        }
+        const auto first = picture.cells.begin() + (row - 1) * Screen::cols;
+        if (!std::equal(first, first + Screen::cols, shown.cells.begin() + (row - 1) * Screen::cols))
+            draw_row(picture, row, glyphs, image);
     }
 }
 

@@ -39,6 +39,10 @@ struct ScreenPicture {
 // 25 cells of the glyphs.
 void draw_screen(const ScreenPicture& picture, const GlyphSet& glyphs, Image& image);
 
+// Draws only the rows of `picture` whose cells differ from those of
+// `shown`, which the image shows drawn with the same glyphs and palette.
+void draw_changed_rows(const ScreenPicture& picture, const ScreenPicture& shown, const GlyphSet& glyphs, Image& image);
+
 // Small drawing for the error box.
 void fill_rect(Image& image, int x, int y, int w, int h, std::uint32_t colour);
 void frame_rect(Image& image, int x, int y, int w, int h, int thickness, std::uint32_t colour);

@@ -1,34 +1,33 @@
 #include "console/window/window_backend.h"
 
-#include <chrono>
-
 #include "console/font_file.h"
 #include "console/terminal.h"
 
 namespace console {
 
-namespace {
-constexpr auto key_wait = std::chrono::milliseconds(100);
-}
-
 void WindowBackend::await_key(Terminal& terminal) {
+    wakeup_.signal();
     std::unique_lock lock(terminal.mutex);
-    terminal.key_arrived.wait_for(lock, key_wait, [&] { return !terminal.keys.empty(); });
+    terminal.key_arrived.wait(lock, [&] { return !terminal.keys.empty(); });
 }
 
 void WindowBackend::await_last_key(Terminal& terminal) {
-    std::unique_lock lock(terminal.mutex);
-    terminal.key_arrived.wait(lock, [&] { return !terminal.keys.empty(); });
+    await_key(terminal);
+    std::lock_guard lock(terminal.mutex);
     terminal.keys.pop();
 }
 
 bool WindowBackend::error_box(const std::string& caption, const std::string& text) {
     std::unique_lock lock(mutex_);
+    const std::uint64_t id = ++boxes_;
+    waiting_box_ = id;
     box_answer_.reset();
-    box_request_ = BoxRequest{caption, text};
+    box_request_ = BoxRequest{id, caption, text};
+    wakeup_.signal();
     box_answered_.wait(lock, [&] { return box_answer_.has_value(); });
     const bool yes = *box_answer_;
     box_answer_.reset();
+    waiting_box_ = 0;
     return yes;
 }
 
@@ -39,12 +38,26 @@ std::optional<BoxRequest> WindowBackend::take_box_request() {
     return request;
 }
 
-void WindowBackend::answer_box(bool yes) {
+void WindowBackend::answer_box(std::uint64_t id, bool yes) {
     {
         std::lock_guard lock(mutex_);
+        if (id != waiting_box_ || box_answer_) return;
         box_answer_ = yes;
     }
     box_answered_.notify_all();
+}
+
+void WindowBackend::end_run() {
+    {
+        std::lock_guard lock(mutex_);
+        run_ended_ = true;
+    }
+    wakeup_.signal();
+}
+
+bool WindowBackend::run_ended() const {
+    std::lock_guard lock(mutex_);
+    return run_ended_;
 }
 
 int WindowBackend::load_font(const std::string& path, int pixel_height, std::string_view style) {

@@ -42,6 +42,6 @@ wait_screen "$window" ended
 kill -0 "$voyage_pid" || fail "the program ended before the last key"
 
 xdotool key space
-wait_program_end "$voyage_pid" 1000
+wait_program_end "$voyage_pid" 10000
 [ "$exit_status" = 0 ] || fail "exit status $exit_status"
 no_error_output

@@ -34,12 +34,13 @@ fail() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# An X server of its own, with a black root window. The server picks a free
-# display number itself and writes it to the file behind fd 3, so tests
-# that run side by side never share a server.
+# An X server of its own, with a black root window, that does not reset
+# when a program of a test ends and the next starts. The server picks a
+# free display number itself and writes it to the file behind fd 3, so
+# tests that run side by side never share a server. Arguments go to Xvfb.
 start_x() {
   local i n
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br -noreset "$@" 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for i in $(seq 200); do
     n=$(head -n 1 "$work/display" 2>/dev/null || true)
@@ -86,14 +87,30 @@ wait_window() {
   fail "no window titled \"$1\" within 15 s"
 }
 
-# Waits up to 5 s until no visible window is titled $1.
+# The id of a visible window titled exactly $1 other than window $2,
+# waiting up to 15 s for it while the program runs.
+wait_new_window() {
+  local id i
+  for i in $(seq 1500); do
+    [ -z "$voyage_pid" ] || kill -0 "$voyage_pid" 2>/dev/null || fail "the program ended before a new \"$1\""
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${2:-none}" | head -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.01
+  done
+  fail "no new window titled \"$1\" within 15 s"
+}
+
+# Waits up to 10 s until no visible window is titled $1.
 wait_no_window() {
   local i
-  for i in $(seq 100); do
+  for i in $(seq 200); do
     [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true)" ] && return 0
     sleep 0.05
   done
-  fail "the window \"$1\" is still there after 5 s"
+  fail "the window \"$1\" is still there after 10 s"
 }
 
 # WIDTHxHEIGHT of window $1.

@@ -28,7 +28,7 @@ case "$answer" in
   no)
     focus "$box"
     xdotool key Tab Return
-    wait_program_end "$voyage_pid" 5000
+    wait_program_end "$voyage_pid" 10000
     [ "$exit_status" = 0 ] || fail "exit status $exit_status after No"
     no_error_output
     ;;

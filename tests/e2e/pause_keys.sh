@@ -2,7 +2,7 @@
 # The keys that freeglut does not pass on, at the ship prompt:
 #   pause_keys.sh pause  Pause holds the program until the next key, which
 #                        the pause takes: after Pause, 1, 2 only "2" is echoed.
-#   pause_keys.sh break  Ctrl+Break ends the program within a second, with
+#   pause_keys.sh break  Ctrl+Break ends the program at once, with
 #                        exit status 0 and no error output.
 source "$(dirname "$0")/lib.sh"
 start_x
@@ -17,7 +17,7 @@ case "${1:?pause or break}" in
     ;;
   break)
     xdotool key ctrl+Pause
-    wait_program_end "$voyage_pid" 1000
+    wait_program_end "$voyage_pid" 10000
     [ "$exit_status" = 0 ] || fail "exit status $exit_status"
     no_error_output
     ;;

@@ -18,3 +18,4 @@ xdotool key Return
 expected_screen entered "1
 " "$root"
 wait_screen "$window" entered
+no_error_output

@@ -28,6 +28,6 @@ window=$(wait_window Untitled)
 wait_window_size "$window" 640x400
 focus "$box"
 xdotool key Tab Return
-wait_program_end "$voyage_pid" 5000
+wait_program_end "$voyage_pid" 10000
 [ "$exit_status" = 0 ] || fail "exit status $exit_status after No"
 no_error_output

@@ -23,3 +23,4 @@ wait_screen "$window" start
 screenshot "$window" "$work/colours.ppm"
 colours=$(convert "$work/colours.ppm" -depth 8 -unique-colors txt:- | grep -o '#[0-9A-F]\{6\}' | sort | tr '\n' ' ')
 [ "$colours" = "#000000 #FFFFFF " ] || fail "colours on the screen: $colours"
+no_error_output

@@ -6,23 +6,37 @@
 //   anything but black (the tests' X server has a black root). Prints the
 //   command's process id and the milliseconds from the start to that
 //   moment; the command goes on running.
+// xprobe key-latency WINDOW COUNT
+//   Moves WINDOW to the top left corner, gives it the keyboard and types COUNT keys into it as XTest key
+//   events, alternately "1" and BackSpace, each after a random pause of up
+//   to 50 ms. Times each key from its press to the first change of the
+//   window's pixels, polling the rows that a first "1" changed (found by
+//   comparing the whole window, not timed; at most 24 of them). Prints min, median and max in
+//   milliseconds.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: xprobe close WINDOW | xprobe first-frame TITLE COMMAND [ARG...]\n");
+    std::fprintf(stderr,
+                 "usage: xprobe close WINDOW | xprobe first-frame TITLE COMMAND [ARG...] |"
+                 " xprobe key-latency WINDOW COUNT\n");
     return 2;
 }
 
@@ -104,6 +118,104 @@ int first_frame(Display* display, const char* title, char** command) {
     return 1;
 }
 
+// The pixels of rows y0 to y1 - 1 of a window, as one text to compare.
+std::string band(Display* display, ::Window window, int width, int y0, int y1) {
+    XImage* image = XGetImage(display, window, 0, y0, static_cast<unsigned>(width), static_cast<unsigned>(y1 - y0),
+                              AllPlanes, ZPixmap);
+    if (!image) return {};
+    std::string pixels(image->data, static_cast<std::size_t>(image->bytes_per_line) * image->height);
+    XDestroyImage(image);
+    return pixels;
+}
+
+// The first and one past the last row in which two pictures of a whole
+// window differ.
+std::pair<int, int> changed_rows(const std::string& a, const std::string& b, int height) {
+    const std::size_t line = a.size() / static_cast<std::size_t>(height);
+    int first = -1, last = -1;
+    for (int y = 0; y < height; ++y)
+        if (a.compare(y * line, line, b, y * line, line) != 0) {
+            if (first < 0) first = y;
+            last = y;
+        }
+    return {first, last + 1};
+}
+
+void press(Display* display, KeySym sym) {
+    const KeyCode code = XKeysymToKeycode(display, sym);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+}
+
+// Waits until rows y0 to y1 - 1 differ from `before`; the milliseconds
+// from `start`, or -1 after 10 s.
+double wait_change(Display* display, ::Window window, int width, int y0, int y1, const std::string& before,
+                   std::chrono::steady_clock::time_point start) {
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        if (band(display, window, width, y0, y1) != before)
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    return -1;
+}
+
+int key_latency(Display* display, ::Window window, int count) {
+    int event_base, error_base, major, minor;
+    if (!XTestQueryExtension(display, &event_base, &error_base, &major, &minor)) {
+        std::fprintf(stderr, "xprobe: the X server has no XTest\n");
+        return 1;
+    }
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, window, &a)) {
+        std::fprintf(stderr, "xprobe: no window %lu\n", window);
+        return 1;
+    }
+    // Only a window wholly on the screen gives its pixels.
+    XMoveWindow(display, window, 0, 0);
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+    usleep(200000);
+    const auto start = std::chrono::steady_clock::now();
+
+    // A first "1" finds the rows it changes; BackSpace takes it back.
+    const std::string whole = band(display, window, a.width, 0, a.height);
+    press(display, XK_1);
+    if (wait_change(display, window, a.width, 0, a.height, whole, start) < 0) {
+        std::fprintf(stderr, "xprobe: a first key changed nothing within 10 s\n");
+        return 1;
+    }
+    usleep(100000);
+    // At most 24 rows, so that one look costs the same in any window.
+    const auto [y0, changed_end] = changed_rows(whole, band(display, window, a.width, 0, a.height), a.height);
+    const int y1 = std::min(changed_end, y0 + 24);
+    press(display, XK_BackSpace);
+    if (wait_change(display, window, a.width, y0, y1, band(display, window, a.width, y0, y1),
+                    std::chrono::steady_clock::now()) < 0) {
+        std::fprintf(stderr, "xprobe: BackSpace changed nothing within 10 s\n");
+        return 1;
+    }
+    usleep(100000);
+
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> pause_us(0, 50000);
+    std::vector<double> ms;
+    for (int i = 0; i < count; ++i) {
+        usleep(static_cast<useconds_t>(pause_us(random)));
+        const std::string before = band(display, window, a.width, y0, y1);
+        const auto pressed = std::chrono::steady_clock::now();
+        press(display, i % 2 == 0 ? XK_1 : XK_BackSpace);
+        const double taken = wait_change(display, window, a.width, y0, y1, before, pressed);
+        if (taken < 0) {
+            std::fprintf(stderr, "xprobe: key %d changed nothing within 10 s\n", i + 1);
+            return 1;
+        }
+        ms.push_back(taken);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("%.1f %.1f %.1f\n", ms.front(), ms[ms.size() / 2], ms.back());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,5 +229,7 @@ int main(int argc, char** argv) {
     const std::string what = argv[1];
     if (what == "close" && argc == 3) return close_window(display, std::strtoul(argv[2], nullptr, 0));
     if (what == "first-frame" && argc >= 4) return first_frame(display, argv[2], argv + 3);
+    if (what == "key-latency" && argc == 4)
+        return key_latency(display, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]));
     return usage();
 }
