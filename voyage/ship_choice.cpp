@@ -43,9 +43,9 @@ constexpr ChosenValue chosen_values[] = {
 
 // Three entries of 26 columns to a row: rows 1 to 14.
 void show_ship_list(const VoyageState& s) {
-    for (std::size_t entry = 0; entry < s.ship_types.size(); ++entry) {
-        const ShipType& type = s.ship_types[entry];
-        const Single k = entry;
+    for (std::size_t number = 0; number < s.ship_types.size(); ++number) {
+        const ShipType& type = s.ship_types[number];
+        const Single k = number;
         print_using("##. ", {k});
         print(type.name, space(14 - static_cast<long>(type.name.size())), left(type.rig, 1), "-",
               type.sail_grade, "     ");
