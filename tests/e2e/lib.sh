@@ -120,16 +120,21 @@ window_size() {
   echo "${WIDTH}x${HEIGHT}"
 }
 
-# Waits up to 10 s for window $1 to be $2 (WIDTHxHEIGHT).
-wait_window_size() {
-  local i size
+# Waits up to 10 s until the command after $1 and $2 prints $2; fails
+# saying what $1 came to instead.
+wait_for_output() {
+  local what=$1 want=$2 got i
+  shift 2
   for i in $(seq 200); do
-    size=$(window_size "$1")
-    [ "$size" = "$2" ] && return 0
+    got=$("$@")
+    [ "$got" = "$want" ] && return 0
     sleep 0.05
   done
-  fail "the window is $size, not $2"
+  fail "$what is $got, not $want"
 }
+
+# Waits up to 10 s for window $1 to be $2 (WIDTHxHEIGHT).
+wait_window_size() { wait_for_output "the window" "$2" window_size "$1"; }
 
 screenshot() { import -window "$1" "ppm:$2"; }
 

@@ -15,15 +15,7 @@ picture_box() {
 }
 
 # Waits up to 10 s until the picture in window $1 stands at $2.
-wait_picture_box() {
-  local i box
-  for i in $(seq 200); do
-    box=$(picture_box "$1")
-    [ "$box" = "$2" ] && return 0
-    sleep 0.05
-  done
-  fail "the picture stands at $box, not at $2"
-}
+wait_picture_box() { wait_for_output "the picture's place" "$2" picture_box "$1"; }
 
 xdotool windowsize --sync "$window" 520 275
 wait_window_size "$window" 520x275
