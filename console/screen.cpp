@@ -96,6 +96,20 @@ void Screen::print_item(std::string_view text) {
     print_raw(text);
 }
 
+// Writes the characters of `text` into the cells from `cell` on, in the
+// current colours.
+void Screen::write_cells(Cell* cell, std::string_view text) const {
+    const auto fg = static_cast<std::uint8_t>(fg_);
+    const auto bg = static_cast<std::uint8_t>(bg_);
+#pragma GCC unroll 4
+    for (const char ch : text) {
+        cell->ch = static_cast<unsigned char>(ch);
+        cell->fg = fg;
+        cell->bg = bg;
+        ++cell;
+    }
+}
+
 // Row by row: the part of the text that fits in the rest of the row at once.
 void Screen::print_raw(std::string_view text) {
     while (!text.empty()) {
@@ -105,14 +119,7 @@ void Screen::print_raw(std::string_view text) {
         }
         const std::size_t room = static_cast<std::size_t>(cols - col_ + 1);
         const std::size_t count = std::min(room, text.size());
-        Cell* cell = &at(row_, col_);
-        const auto fg = static_cast<std::uint8_t>(fg_);
-        const auto bg = static_cast<std::uint8_t>(bg_);
-        for (std::size_t i = 0; i < count; ++i) {
-            cell[i].ch = static_cast<unsigned char>(text[i]);
-            cell[i].fg = fg;
-            cell[i].bg = bg;
-        }
+        write_cells(&at(row_, col_), text.substr(0, count));
         col_ += static_cast<int>(count);
         text.remove_prefix(count);
         changed();
