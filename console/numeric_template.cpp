@@ -11,18 +11,18 @@ namespace console {
 namespace {
 
 // Writes the digits of a whole number so that they end at `end`, and gives
-// the first: all of them below 1e16 (where a double holds every whole number
-// exactly), else its decimal text.
-char* whole_number_digits(double magnitude, char* end) {
+// the first: its decimal text (from 1e16 up, where a double no longer holds
+// every whole number).
+char* whole_number_digits(std::uint64_t whole, char* end) {
     char* first = end;
-    if (magnitude < 1e16) {
-        auto whole = static_cast<std::uint64_t>(magnitude);
-        do {
-            *--first = static_cast<char>('0' + whole % 10);
-            whole /= 10;
-        } while (whole != 0);
-        return first;
-    }
+    do {
+        *--first = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    return first;
+}
+
+char* large_number_digits(double magnitude, char* end) {
     const std::string text = number_text(static_cast<float>(magnitude));
     return std::copy_backward(text.begin() + 1, text.end(), end);
 }
@@ -32,8 +32,17 @@ char* whole_number_digits(double magnitude, char* end) {
 // the field (the blanks before it are left to the caller). Gives the first
 // character.
 char* field_text(float value, std::size_t width, char* end) {
-    const double rounded = std::round(static_cast<double>(value));
-    char* first = whole_number_digits(std::fabs(rounded), end);
+    const double magnitude = std::fabs(static_cast<double>(value));
+    char* first = nullptr;
+    if (magnitude < 1e16) {
+        // Below 1e16 the whole part and the fraction are exact, so rounding
+        // is one comparison with a half.
+        auto whole = static_cast<std::uint64_t>(magnitude);
+        if (magnitude - static_cast<double>(whole) >= 0.5) ++whole;
+        first = whole_number_digits(whole, end);
+    } else {
+        first = large_number_digits(magnitude, end);
+    }
     if (value < 0) *--first = '-';
     if (static_cast<std::size_t>(end - first) > width) *--first = '%';
     return first;
