@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "console/number_text.h"
 
@@ -91,12 +92,19 @@ bool write_template(std::string_view pattern, std::span<const float> values, Tem
             flush();
             return false;
         }
-        char field[field_room];
-        char* const field_end = field + sizeof field;
+        // The text ends halfway through `field`, so that `field_room`
+        // characters from its first one lie in `field`.
+        char field[2 * field_room];
+        char* const field_end = field + field_room;
         const char* first = field_text(value, width, field_end);
-        for (auto size = static_cast<std::size_t>(field_end - first); size < width; ++size) add(' ');
+        const auto size = static_cast<std::size_t>(field_end - first);
+        for (std::size_t shown = size; shown < width; ++shown) add(' ');
         if (static_cast<std::size_t>(buffer + sizeof buffer - to) < field_room) flush();
-        while (first != field_end) *to++ = *first++;
+        // The text is copied `field_room` characters at once, which costs less
+        // than copying its few characters one by one; those past it are
+        // written over by what follows, or lie past the end of the text.
+        std::memcpy(to, first, field_room);
+        to += size;
     }
     flush();
     return true;
