@@ -46,12 +46,6 @@ void Screen::clear() {
     changed();
 }
 
-void Screen::locate(int row, int col) {
-    row_ = std::clamp(row, 1, rows);
-    col_ = std::clamp(col, 1, cols);
-    changed();
-}
-
 void Screen::scroll() {
     std::copy(cells_.begin() + cols, cells_.begin() + scroll_rows * cols, cells_.begin());
     Cell blank;
@@ -90,12 +84,6 @@ void Screen::end_row() {
     changed();
 }
 
-void Screen::print_item(std::string_view text) {
-    const int length = static_cast<int>(text.size());
-    if (col_ != 1 && col_ + length - 1 > cols) end_row();
-    print_raw(text);
-}
-
 // Writes the characters of `text` into the cells from `cell` on, in the
 // current colours.
 void Screen::write_cells(Cell* cell, std::string_view text) const {
@@ -110,8 +98,21 @@ void Screen::write_cells(Cell* cell, std::string_view text) const {
     }
 }
 
+void Screen::print_item(std::string_view text) {
+    const int length = static_cast<int>(text.size());
+    if (col_ != 1 && col_ + length - 1 > cols) end_row();
+    print_raw(text);
+}
+
 // Row by row: the part of the text that fits in the rest of the row at once.
 void Screen::print_raw(std::string_view text) {
+    // Most texts fit in the rest of the row: written at once.
+    if (!text.empty() && static_cast<std::size_t>(col_) + text.size() <= cols + 1) {
+        write_cells(&at(row_, col_), text);
+        col_ += static_cast<int>(text.size());
+        changed();
+        return;
+    }
     while (!text.empty()) {
         if (col_ > cols) {
             next_row();
