@@ -1,6 +1,7 @@
 #include "console/numeric_template.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -11,18 +12,37 @@ namespace console {
 
 namespace {
 
+// The hundred pairs of digits "00" to "99", one after the other.
+constexpr std::array<char, 200> digit_pairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[2 * n] = static_cast<char>('0' + n / 10);
+        pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
 // Writes the digits of a whole number so that they end at `end`, and gives
-// the first: its decimal text (from 1e16 up, where a double no longer holds
-// every whole number).
+// the first. Two digits for each division, taken from the pairs.
 char* whole_number_digits(std::uint64_t whole, char* end) {
     char* first = end;
-    do {
-        *--first = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
+    while (whole >= 100) {
+        const std::size_t pair = 2 * (whole % 100);
+        whole /= 100;
+        *--first = digit_pairs[pair + 1];
+        *--first = digit_pairs[pair];
+    }
+    if (whole >= 10) {
+        *--first = digit_pairs[2 * whole + 1];
+        *--first = digit_pairs[2 * whole];
+    } else {
+        *--first = static_cast<char>('0' + whole);
+    }
     return first;
 }
 
+// The same from 1e16 up, where a double no longer holds every whole number:
+// the digits of its decimal text.
 char* large_number_digits(double magnitude, char* end) {
     const std::string text = number_text(static_cast<float>(magnitude));
     return std::copy_backward(text.begin() + 1, text.end(), end);
@@ -85,8 +105,9 @@ bool write_template(std::string_view pattern, std::span<const float> values, Tem
         }
         if (next == values.size()) break;
         any_field = true;
-        std::size_t width = 0;
-        for (; i < pattern.size() && pattern[i] == '#'; ++i) ++width;
+        const std::size_t start = i;
+        while (i < pattern.size() && pattern[i] == '#') ++i;
+        const std::size_t width = i - start;
         const float value = values[next++];
         if (!std::isfinite(value)) {
             flush();

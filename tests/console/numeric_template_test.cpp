@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Too wide for the field: whole, behind "%".
         TemplateCase{"##", {99.5f}, "%100"}, TemplateCase{"##", {105.0f}, "%105"},
         TemplateCase{"##", {-12.0f}, "%-12"}, TemplateCase{"##", {-9.5f}, "%-10"},
-        TemplateCase{"###", {-99.0f}, "-99"}),
+        TemplateCase{"###", {-99.0f}, "-99"},
+        // Every count of digits, odd and even.
+        TemplateCase{"###", {10.0f}, " 10"}, TemplateCase{"#####", {10000.0f}, "10000"},
+        TemplateCase{"##########", {1234567936.0f}, "1234567936"}),
     name_of);
 
 INSTANTIATE_TEST_SUITE_P(
