@@ -89,6 +89,8 @@ void Screen::end_row() {
 void Screen::write_cells(Cell* cell, std::string_view text) const {
     const auto fg = static_cast<std::uint8_t>(fg_);
     const auto bg = static_cast<std::uint8_t>(bg_);
+    // Most runs are a few characters long; unrolled, the loop spends fewer
+    // steps on each cell.
 #pragma GCC unroll 4
     for (const char ch : text) {
         cell->ch = static_cast<unsigned char>(ch);
