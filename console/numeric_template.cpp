@@ -1,8 +1,10 @@
 #include "console/numeric_template.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "console/number_text.h"
 
@@ -10,19 +12,38 @@ namespace console {
 
 namespace {
 
-// Writes the digits of a whole number so that they end at `end`, and gives
-// the first: all of them below 1e16 (where a double holds every whole number
-// exactly), else its decimal text.
-char* whole_number_digits(double magnitude, char* end) {
-    char* first = end;
-    if (magnitude < 1e16) {
-        auto whole = static_cast<std::uint64_t>(magnitude);
-        do {
-            *--first = static_cast<char>('0' + whole % 10);
-            whole /= 10;
-        } while (whole != 0);
-        return first;
+// The hundred pairs of digits "00" to "99", one after the other.
+constexpr std::array<char, 200> digit_pairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[2 * n] = static_cast<char>('0' + n / 10);
+        pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
     }
+    return pairs;
+}();
+
+// Writes the digits of a whole number so that they end at `end`, and gives
+// the first. Two digits for each division, taken from the pairs.
+char* whole_number_digits(std::uint64_t whole, char* end) {
+    char* first = end;
+    while (whole >= 100) {
+        const std::size_t pair = 2 * (whole % 100);
+        whole /= 100;
+        *--first = digit_pairs[pair + 1];
+        *--first = digit_pairs[pair];
+    }
+    if (whole >= 10) {
+        *--first = digit_pairs[2 * whole + 1];
+        *--first = digit_pairs[2 * whole];
+    } else {
+        *--first = static_cast<char>('0' + whole);
+    }
+    return first;
+}
+
+// The same from 1e16 up, where a double no longer holds every whole number:
+// the digits of its decimal text.
+char* large_number_digits(double magnitude, char* end) {
     const std::string text = number_text(static_cast<float>(magnitude));
     return std::copy_backward(text.begin() + 1, text.end(), end);
 }
@@ -32,8 +53,17 @@ char* whole_number_digits(double magnitude, char* end) {
 // the field (the blanks before it are left to the caller). Gives the first
 // character.
 char* field_text(float value, std::size_t width, char* end) {
-    const double rounded = std::round(static_cast<double>(value));
-    char* first = whole_number_digits(std::fabs(rounded), end);
+    const double magnitude = std::fabs(static_cast<double>(value));
+    char* first = nullptr;
+    if (magnitude < 1e16) {
+        // Below 1e16 the whole part and the fraction are exact, so rounding
+        // is one comparison with a half.
+        auto whole = static_cast<std::uint64_t>(magnitude);
+        if (magnitude - static_cast<double>(whole) >= 0.5) ++whole;
+        first = whole_number_digits(whole, end);
+    } else {
+        first = large_number_digits(magnitude, end);
+    }
     if (value < 0) *--first = '-';
     if (static_cast<std::size_t>(end - first) > width) *--first = '%';
     return first;
@@ -75,19 +105,27 @@ bool write_template(std::string_view pattern, std::span<const float> values, Tem
         }
         if (next == values.size()) break;
         any_field = true;
-        std::size_t width = 0;
-        for (; i < pattern.size() && pattern[i] == '#'; ++i) ++width;
+        const std::size_t start = i;
+        while (i < pattern.size() && pattern[i] == '#') ++i;
+        const std::size_t width = i - start;
         const float value = values[next++];
         if (!std::isfinite(value)) {
             flush();
             return false;
         }
-        char field[field_room];
-        char* const field_end = field + sizeof field;
+        // The text ends halfway through `field`, so that `field_room`
+        // characters from its first one lie in `field`.
+        char field[2 * field_room];
+        char* const field_end = field + field_room;
         const char* first = field_text(value, width, field_end);
-        for (auto size = static_cast<std::size_t>(field_end - first); size < width; ++size) add(' ');
+        const auto size = static_cast<std::size_t>(field_end - first);
+        for (std::size_t shown = size; shown < width; ++shown) add(' ');
         if (static_cast<std::size_t>(buffer + sizeof buffer - to) < field_room) flush();
-        while (first != field_end) *to++ = *first++;
+        // The text is copied `field_room` characters at once, which costs less
+        // than copying its few characters one by one; those past it are
+        // written over by what follows, or lie past the end of the text.
+        std::memcpy(to, first, field_room);
+        to += size;
     }
     flush();
     return true;

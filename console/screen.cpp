@@ -46,12 +46,6 @@ void Screen::clear() {
     changed();
 }
 
-void Screen::locate(int row, int col) {
-    row_ = std::clamp(row, 1, rows);
-    col_ = std::clamp(col, 1, cols);
-    changed();
-}
-
 void Screen::scroll() {
     std::copy(cells_.begin() + cols, cells_.begin() + scroll_rows * cols, cells_.begin());
     Cell blank;
@@ -90,6 +84,22 @@ void Screen::end_row() {
     changed();
 }
 
+// Writes the characters of `text` into the cells from `cell` on, in the
+// current colours.
+void Screen::write_cells(Cell* cell, std::string_view text) const {
+    const auto fg = static_cast<std::uint8_t>(fg_);
+    const auto bg = static_cast<std::uint8_t>(bg_);
+    // Most runs are a few characters long; unrolled, the loop spends fewer
+    // steps on each cell.
+#pragma GCC unroll 4
+    for (const char ch : text) {
+        cell->ch = static_cast<unsigned char>(ch);
+        cell->fg = fg;
+        cell->bg = bg;
+        ++cell;
+    }
+}
+
 void Screen::print_item(std::string_view text) {
     const int length = static_cast<int>(text.size());
     if (col_ != 1 && col_ + length - 1 > cols) end_row();
@@ -98,6 +108,13 @@ void Screen::print_item(std::string_view text) {
 
 // Row by row: the part of the text that fits in the rest of the row at once.
 void Screen::print_raw(std::string_view text) {
+    // Most texts fit in the rest of the row: written at once.
+    if (!text.empty() && static_cast<std::size_t>(col_) + text.size() <= cols + 1) {
+        write_cells(&at(row_, col_), text);
+        col_ += static_cast<int>(text.size());
+        changed();
+        return;
+    }
     while (!text.empty()) {
         if (col_ > cols) {
             next_row();
@@ -105,14 +122,7 @@ void Screen::print_raw(std::string_view text) {
         }
         const std::size_t room = static_cast<std::size_t>(cols - col_ + 1);
         const std::size_t count = std::min(room, text.size());
-        Cell* cell = &at(row_, col_);
-        const auto fg = static_cast<std::uint8_t>(fg_);
-        const auto bg = static_cast<std::uint8_t>(bg_);
-        for (std::size_t i = 0; i < count; ++i) {
-            cell[i].ch = static_cast<unsigned char>(text[i]);
-            cell[i].fg = fg;
-            cell[i].bg = bg;
-        }
+        write_cells(&at(row_, col_), text.substr(0, count));
         col_ += static_cast<int>(count);
         text.remove_prefix(count);
         changed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -53,7 +54,11 @@ public:
     // Every cell blank in the background colour, cursor at row 1, column 1.
     void clear();
     // Moves the cursor; values outside the screen are clamped.
-    void locate(int row, int col);
+    void locate(int row, int col) {
+        row_ = std::clamp(row, 1, rows);
+        col_ = std::clamp(col, 1, cols);
+        changed();
+    }
 
     // Writes one character at the cursor and advances it (wrapping at
     // column 80, scrolling past row 24).
@@ -79,6 +84,7 @@ public:
 private:
     static int index(int row, int col) { return (row - 1) * cols + (col - 1); }
     void next_row();
+    void write_cells(Cell* cell, std::string_view text) const;
     void scroll();
     void changed() { ++version_; }
 

@@ -49,13 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"##", {37.5f}, "38"}, TemplateCase{"##", {-2.5f}, "-3"},
         TemplateCase{"##", {2.5f}, " 3"}, TemplateCase{"##", {37.49f}, "37"},
         TemplateCase{"##", {0.5f}, " 1"}, TemplateCase{"##", {0.49f}, " 0"},
+        // The float just below a half, and the largest float with a half.
+        TemplateCase{"a##", {0.49999997f}, "a 0"}, TemplateCase{"#######", {8388607.5f}, "8388608"},
+        TemplateCase{"########", {-8388607.5f}, "-8388608"},
         // A negative value keeps its minus sign, also when it rounds to 0.
         TemplateCase{"##", {-0.3f}, "-0"}, TemplateCase{"##", {-9.0f}, "-9"},
         TemplateCase{"##", {0.0f}, " 0"},
         // Too wide for the field: whole, behind "%".
         TemplateCase{"##", {99.5f}, "%100"}, TemplateCase{"##", {105.0f}, "%105"},
         TemplateCase{"##", {-12.0f}, "%-12"}, TemplateCase{"##", {-9.5f}, "%-10"},
-        TemplateCase{"###", {-99.0f}, "-99"}),
+        TemplateCase{"###", {-99.0f}, "-99"},
+        // Every count of digits, odd and even.
+        TemplateCase{"###", {10.0f}, " 10"}, TemplateCase{"#####", {10000.0f}, "10000"},
+        TemplateCase{"##########", {1234567936.0f}, "1234567936"}),
     name_of);
 
 INSTANTIATE_TEST_SUITE_P(
