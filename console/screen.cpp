@@ -86,7 +86,7 @@ void Screen::end_row() {
 
 // Writes the characters of `text` into the cells from `cell` on, in the
 // current colours.
-void Screen::write_cells(Cell* cell, std::string_view text) const {
+void Screen::write_cells(Cell* cell, std::string_view text) {
     const auto fg = static_cast<std::uint8_t>(fg_);
     const auto bg = static_cast<std::uint8_t>(bg_);
     // Most runs are a few characters long; unrolled, the loop spends fewer

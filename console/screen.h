@@ -84,7 +84,7 @@ public:
 private:
     static int index(int row, int col) { return (row - 1) * cols + (col - 1); }
     void next_row();
-    void write_cells(Cell* cell, std::string_view text) const;
+    void write_cells(Cell* cell, std::string_view text);
     void scroll();
     void changed() { ++version_; }
 
