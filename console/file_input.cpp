@@ -106,17 +106,25 @@ Result file_statement(Result neutral, Read read) {
     }
 }
 
+// The same for a statement that gives nothing.
+template <class Read>
+void file_statement(Read read) {
+    file_statement(0, [&] {
+        read();
+        return 0;
+    });
+}
+
 }  // namespace
 
 void open_input(std::string_view path, int file_number) {
-    file_statement(0, [&] {
+    file_statement([&] {
         std::unique_ptr<ByteSource> source;
         if (const int error = open_regular_file(native_path(path), source)) {
             raise_error(error);
-            return 0;
+            return;
         }
         runtime().files.insert_or_assign(file_number, FieldReader(std::move(source)));
-        return 0;
     });
 }
 
@@ -131,11 +139,10 @@ std::string input_text(int file_number) {
 }
 
 void skip_text_field(int file_number) {
-    file_statement(0, [&] {
+    file_statement([&] {
         FieldReader* file = open_file(file_number);
-        if (!file) return 0;
+        if (!file) return;
         if (const int error = field_error(file->skip_text())) raise_error(error);
-        return 0;
     });
 }
 
