@@ -30,16 +30,20 @@ void WindowBackend::await_last_key(const Screen& screen) {
     keys_.pop();
 }
 
-void WindowBackend::hold(const Screen& screen) {
-    std::unique_lock lock(mutex_);
+void WindowBackend::wait_while_held(std::unique_lock<std::mutex>& lock, const Screen& screen) {
     if (!held_) return;
     hand_over(screen);
     woken_.wait(lock, [&] { return !held_; });
 }
 
+void WindowBackend::hold(const Screen& screen) {
+    std::unique_lock lock(mutex_);
+    wait_while_held(lock, screen);
+}
+
 bool WindowBackend::error_box(const Screen& screen, const std::string& caption, const std::string& text) {
     std::unique_lock lock(mutex_);
-    woken_.wait(lock, [&] { return !held_; });
+    wait_while_held(lock, screen);
     hand_over(screen);
     const std::uint64_t id = ++boxes_;
     waiting_box_ = id;

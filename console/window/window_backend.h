@@ -90,6 +90,9 @@ private:
     // With the lock held: copies the screen into the picture when it
     // changed since the last hand-over, and wakes the event loop for it.
     void hand_over(const Screen& screen);
+    // With the lock held: during a hold, hands the screen over and sleeps
+    // until the next key ends the hold.
+    void wait_while_held(std::unique_lock<std::mutex>& lock, const Screen& screen);
 
     Wakeup wakeup_;
     mutable std::mutex mutex_;
