@@ -72,6 +72,35 @@ TEST(Script, MalformedNameIsAScriptError) {
         EXPECT_THROW(console::parse_script(script), console::ScriptError) << script;
 }
 
+// The message names an unknown key by its first 24 bytes at most, with every
+// byte outside printable ASCII, and the backslash, escaped: a long name or
+// one with terminal controls in it reaches standard error short and inert.
+TEST(Script, UnknownNameIsShownShortAndEscaped) {
+    const std::string long_name(10'000'000, 'A');
+    const struct {
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {"ab{Nope}", "unknown key name {Nope} at offset 2"},
+        {"{" + std::string(24, 'x') + "}", "unknown key name {" + std::string(24, 'x') + "} at offset 0"},
+        {"{" + std::string(25, 'x') + "}", "unknown key name {" + std::string(24, 'x') + "...} at offset 0"},
+        {"1{" + long_name + "}", "unknown key name {" + std::string(24, 'A') + "...} at offset 1"},
+        {"{Up\x1b[2J\a}", "unknown key name {Up\\x1b[2J\\x07} at offset 0"},
+        {"{Up\\x1b}", "unknown key name {Up\\\\x1b} at offset 0"},
+        {"{Tab\tTab\nX\x7f}", "unknown key name {Tab\\x09Tab\\x0aX\\x7f} at offset 0"},
+        {"{\xc3\xa9t\xc3\xa9}", "unknown key name {\\xc3\\xa9t\\xc3\\xa9} at offset 0"},
+        {"{" + std::string(23, 'x') + "\xff" + "}", "unknown key name {" + std::string(23, 'x') + "\\xff} at offset 0"},
+    };
+    for (const auto& c : cases) {
+        try {
+            console::parse_script(c.script);
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const console::ScriptError& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+    }
+}
+
 // ---- the transcript -------------------------------------------------------------
 
 std::string screen_block(const std::vector<std::string>& rows) {
