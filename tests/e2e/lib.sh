@@ -2,8 +2,8 @@
 # program in it, its windows, screenshots, and the screens that should be
 # seen, drawn offline from voyage-transcript's screens by render-screen.
 #
-# Needs VOYAGE, TRANSCRIPT, RENDER and XPROBE (paths of the programs); CTest
-# sets them.
+# Needs VOYAGE, TRANSCRIPT, RENDER, XPROBE and BOX_LAYOUT (paths of the
+# programs); CTest sets them.
 #
 # The tests run side by side (ctest -j), with each other and with the tests
 # of other checkouts on the same machine. To stay apart, every test keeps
@@ -25,7 +25,7 @@
 
 set -euo pipefail
 
-for tool in VOYAGE TRANSCRIPT RENDER XPROBE; do
+for tool in VOYAGE TRANSCRIPT RENDER XPROBE BOX_LAYOUT; do
   [ -n "${!tool:-}" ] || { echo "$tool is not set" >&2; exit 2; }
 done
 NOTO=${NOTO:-/usr/share/fonts/truetype/noto/NotoMono-Regular.ttf}
@@ -202,6 +202,16 @@ expected_screen() {
   else
     "$RENDER" --font "$NOTO" <"$work/$name.screen" >"$work/$name.ppm"
   fi
+}
+
+# Sets box_width and box_height, and yes_x, yes_y, yes_width, yes_height
+# and the same of no, to the window's layout of the first error box titled
+# $2 in the transcript $work/$1.transcript (see box_layout.cpp).
+box_layout() {
+  awk -v head="=== box $2" 'inside && /^=== / { exit } inside { print } $0 == head { inside = 1 }' \
+    "$work/$1.transcript" >"$work/$1.box"
+  [ -s "$work/$1.box" ] || fail "no box \"$2\" in $1.transcript"
+  eval "$("$BOX_LAYOUT" <"$work/$1.box")"
 }
 
 # Waits up to 15 s until window $1 shows exactly the picture $work/$2.ppm.
