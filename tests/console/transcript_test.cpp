@@ -33,15 +33,15 @@ std::vector<std::string> keys_of(console::Script script) {
 }
 
 TEST(Script, CharactersLineFeedsAndCarriageReturns) {
-    EXPECT_EQ(keys_of(console::parse_script("a1 \n")), (std::vector<std::string>{"a", "1", " ", "\r"}));
-    EXPECT_EQ(keys_of(console::parse_script("a\r\nb\r")), (std::vector<std::string>{"a", "\r", "b"}));
-    EXPECT_EQ(keys_of(console::parse_script("{{}x{{{Enter}")),
+    EXPECT_EQ(keys_of(console::Script::parse("a1 \n")), (std::vector<std::string>{"a", "1", " ", "\r"}));
+    EXPECT_EQ(keys_of(console::Script::parse("a\r\nb\r")), (std::vector<std::string>{"a", "\r", "b"}));
+    EXPECT_EQ(keys_of(console::Script::parse("{{}x{{{Enter}")),
               (std::vector<std::string>{"{", "}", "x", "{", "\r"}));
-    EXPECT_EQ(keys_of(console::parse_script("5{Screen}{Screen}")),
+    EXPECT_EQ(keys_of(console::Script::parse("5{Screen}{Screen}")),
               (std::vector<std::string>{"5", "<screen>", "<screen>"}));
-    EXPECT_TRUE(console::parse_script("").done());
+    EXPECT_TRUE(console::Script::parse("").done());
     // Byte 0 and byte 255 are keys like any other.
-    EXPECT_EQ(keys_of(console::parse_script(std::string("\0\xff{Screen}\0", 11))),
+    EXPECT_EQ(keys_of(console::Script::parse(std::string("\0\xff{Screen}\0", 11))),
               (std::vector<std::string>{std::string(1, '\0'), "\xff", "<screen>", std::string(1, '\0')}));
 }
 
@@ -59,14 +59,14 @@ TEST(Script, NamedKeysGiveThePollsCharacters) {
         {"F11", std::string{'\0', static_cast<char>(133)}}, {"F12", std::string{'\0', static_cast<char>(134)}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(keys_of(console::parse_script(std::string("{") + c.name + "}")), std::vector<std::string>{c.key})
+        EXPECT_EQ(keys_of(console::Script::parse(std::string("{") + c.name + "}")), std::vector<std::string>{c.key})
             << c.name;
     }
 }
 
 TEST(Script, MalformedNameIsAScriptError) {
     for (const char* script : {"{Nope}", "ab{", "{Enter", "{}", "{F0}", "{F13}", "{enter}", "{screen}", "{ Up}"})
-        EXPECT_THROW(console::parse_script(script), console::ScriptError) << script;
+        EXPECT_THROW(console::Script::parse(script), console::ScriptError) << script;
 }
 
 // ---- the transcript -------------------------------------------------------------
@@ -141,16 +141,18 @@ TEST(Transcript, EveryScreenRowIsExactly80Characters) {
     }
 }
 
-// Keys are typed one at a time, only when the program waits with none.
+// Keys are typed one at a time, only when the program waits: a screen
+// marked after a key shows what the program did with the key before.
 TEST(Transcript, KeysAreTypedOnlyWhenTheProgramWaits) {
-    std::vector<std::size_t> waiting;
-    transcript("abc", "", [&] {
-        while (true) {
-            console::poll_key();
-            waiting.push_back(console::terminal().keys.size());
-        }
+    const std::string text = transcript("ab{Screen}c", "", [&] {
+        while (true) console::print(console::poll_key());
     });
-    EXPECT_EQ(waiting, (std::vector<std::size_t>{0, 0, 0}));
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "=== screen");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "ab" + std::string(78, ' '));
 }
 
 // Two failing steps: boxes with the answers given, yes once they run out.
@@ -218,7 +220,7 @@ TEST(ScriptedBackend, LoadsWhatTheWindowLoads) {
         {(folder / "pipe.ttf").string(), false},  // refused at once, no writer awaited
     };
     std::ostringstream out;
-    console::ScriptedBackend backend(console::parse_script(""), "", out);
+    console::ScriptedBackend backend(console::Script::parse(""), "", out);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(console::FontFace::open(c.path, 22) != nullptr, c.loads);

@@ -100,8 +100,7 @@ TEST(CrewEntry, ShipZeroShowsOnlyTheHeader) {
     s.port_seamanship = 61;
     voyage::enter_crew(s);
 
-    std::lock_guard lock(console::terminal().mutex);
-    const console::Screen& screen = console::terminal().screen;
+    const console::Screen& screen = console::screen();
     EXPECT_EQ(screen.row_text(1), " Seawolf 54, Squarerigged, Sailgrade : E, Port Watch" + std::string(28, ' '));
     for (int row = 2; row <= 25; ++row) EXPECT_EQ(screen.row_text(row), std::string(80, ' ')) << "row " << row;
     EXPECT_EQ(screen.cursor_row(), 3);
