@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "console/window/process_end.h"
+
 namespace console {
 
 void present(const Image& image, int width, int height) {
@@ -34,6 +36,10 @@ void present(const Image& image, int width, int height) {
         glDrawPixels(image.width, image.height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, image.pixels.data());
     }
     glutSwapBuffers();
+    // OpenGL reports memory that ran out in its error flags, not with an
+    // exception: nothing was drawn, and nothing more can be.
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+        if (error == GL_OUT_OF_MEMORY) window_failed("out of memory");
 }
 
 }  // namespace console
