@@ -20,6 +20,14 @@
 //   nothing: clients of ":<n>" are refused, and no server can be given the
 //   number while xprobe runs. Needs no display. Prints the number and
 //   holds it until it is killed or its parent ends.
+// xprobe frame WINDOW
+//   Does what a reparenting window manager does to a top-level window: puts
+//   WINDOW into a frame window of its own, 24 pixels below the frame's top,
+//   where the window stood, and prints the frame's id. Then serves its X
+//   connection until the connection ends (xkill -id FRAME, the X server
+//   gone) or it is killed. WINDOW is in no save-set: when this client goes,
+//   the X server destroys the frame and WINDOW in it, as when a window
+//   manager dies. It ends with its parent too.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -48,7 +56,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: xprobe close WINDOW | xprobe first-frame TITLE COMMAND [ARG...] |"
-                 " xprobe key-latency WINDOW COUNT | xprobe hold-display\n");
+                 " xprobe key-latency WINDOW COUNT | xprobe hold-display | xprobe frame WINDOW\n");
     return 2;
 }
 
@@ -270,6 +278,30 @@ int hold_display() {
     return 1;
 }
 
+int frame(Display* display, ::Window window) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, window, &a)) {
+        std::fprintf(stderr, "xprobe: no window %lu\n", window);
+        return 1;
+    }
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int title = 24;
+    const ::Window root = DefaultRootWindow(display);
+    const ::Window frame = XCreateSimpleWindow(display, root, a.x, a.y, static_cast<unsigned>(a.width),
+                                               static_cast<unsigned>(a.height + title), 0, 0,
+                                               WhitePixel(display, DefaultScreen(display)));
+    XReparentWindow(display, window, frame, 0, title);
+    XMapWindow(display, frame);
+    XSync(display, False);
+    std::printf("%lu\n", frame);
+    std::fflush(stdout);
+    XSetIOErrorHandler([](Display*) -> int { _exit(0); });
+    while (true) {
+        XEvent event;
+        XNextEvent(display, &event);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -286,5 +318,6 @@ int main(int argc, char** argv) {
     if (what == "first-frame" && argc >= 4) return first_frame(display, argv[2], argv + 3);
     if (what == "key-latency" && argc == 4)
         return key_latency(display, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]));
+    if (what == "frame" && argc == 3) return frame(display, std::strtoul(argv[2], nullptr, 0));
     return usage();
 }
