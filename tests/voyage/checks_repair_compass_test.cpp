@@ -10,6 +10,8 @@ using namespace watch_test;
 using voyage::VoyageState;
 
 // One repair: seamanship 62 for the flooding, shipwright 48 for the rest.
+// Each repair has a row for each code that starts high enough for the floor
+// at 0 to leave the amount whole.
 TEST(ChecksRepair, OneRepairByItsCode) {
     const struct {
         console::Single VoyageState::*value;
@@ -19,14 +21,19 @@ TEST(ChecksRepair, OneRepairByItsCode) {
         float after;
     } cases[] = {
         {&VoyageState::flooding, 1, "CS", "/62 CS -2 Flooding", 0},
+        {&VoyageState::flooding, 5, "CS", "/62 CS -2 Flooding", 3},
         {&VoyageState::flooding, 3, "MS", "/62 MS -1 Flooding", 2},
         {&VoyageState::flooding, 3, "MF", "/62 MF Flooding unchanged", 3},
         {&VoyageState::flooding, 9, "CF", "/62 CF Flooding +2", 11},
+        {&VoyageState::hull_damage, 5, "CS", "/48 CS -2 Hulldamage", 3},
         {&VoyageState::hull_damage, 3, "MS", "/48 MS -1 Hulldamage", 2},
+        {&VoyageState::hull_damage, 5, "MF", "/48 MF No hull repairs", 5},
         {&VoyageState::hull_damage, 2, "CF", "/48 CF Hulldamage +2", 4},
         {&VoyageState::hull_damage, -3, "MF", "/48 MF No hull repairs", 0},
         {&VoyageState::hull_damage, -3, "CF", "/48 CF Hulldamage +2", 0},
         {&VoyageState::tightness_damage, 3, "CS", "/48 CS +4 Tightness", 0},
+        {&VoyageState::tightness_damage, 9, "CS", "/48 CS +4 Tightness", 5},
+        {&VoyageState::tightness_damage, 9, "MS", "/48 MS +2 Tightness", 7},
         {&VoyageState::tightness_damage, 1, "MF", "/48 MF No tightness repairs", 1},
         {&VoyageState::tightness_damage, 5, "CF", "/48 CF Tightness -2", 7},
         {&VoyageState::rigging_damage, 4, "MS", "/48 MS +3 Rigging", 1},
