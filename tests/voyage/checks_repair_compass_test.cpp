@@ -81,27 +81,43 @@ TEST(ChecksRepair, FourRepairsInOrderOrNone) {
     }
 }
 
-// Ship 0 with a hull damage from the ship file; the first watch is a
-// steady wind (row 15, d6 4), so "4" draws nothing and the repair takes the
-// fifth value of the run, 0.3019480: a d100 of 31 against shipwright 50.
+// Ship 0 with a damage from the ship file; the first watch is a steady wind
+// (row 15, d6 4), so "4" draws nothing and the repair takes the fifth value
+// of the run, 0.3019480: a d100 of 31 against shipwright 50. The title
+// stands for each value above 0 on its own, and not for a negative one,
+// which is repaired all the same. Flooding comes only from a check: with a
+// port hazard rating of 50, "G" on the open sea has target 50 - 20 = 30 and
+// fails with that 31; the hull and rigging checks find no table, and the
+// flooding check's 2 against 40 is "Flooding +1". The flooding repair then
+// takes the tenth value, a d100 of 71 against seamanship 60.
 TEST(ChecksRepair, TitleOnlyForDamageAboveZero) {
     const struct {
-        const char* hull_damage;
+        const char* file_line;  // the line of kestrel_54.dat it replaces, by its label
+        const char* choice;
+        console::Single VoyageState::*value;
         const char* row18;
         const char* row19;
         float after;
     } cases[] = {
-        {"3", " Repaircheck", " 31/50 MS -1 Hulldamage", 2},
-        {"-3", " 31/50 MS -1 Hulldamage", "", 0},
+        {"Hull damage,3", "4", &VoyageState::hull_damage, " Repaircheck", " 31/50 MS -1 Hulldamage", 2},
+        {"Hull damage,-3", "4", &VoyageState::hull_damage, " 31/50 MS -1 Hulldamage", "", 0},
+        {"Tightness damage,3", "4", &VoyageState::tightness_damage, " Repaircheck", " 31/50 MS +2 Tightness", 1},
+        {"Tightness damage,-3", "4", &VoyageState::tightness_damage, " 31/50 MS +2 Tightness", "", 0},
+        {"Rigging damage,3", "4", &VoyageState::rigging_damage, " Repaircheck", " 31/50 MS +3 Rigging", 0},
+        {"Rigging damage,-3", "4", &VoyageState::rigging_damage, " 31/50 MS +3 Rigging", "", 0},
+        {"Hazardrating port watch,50", "G", &VoyageState::flooding, " Repaircheck", " 71/60 MF Flooding unchanged", 1},
     };
     for (const auto& c : cases) {
         std::string file = kestrel_ship_file;
-        file.replace(file.find("Hull damage,0"), 13, std::string("Hull damage,") + c.hull_damage);
-        const scenario::Run t = play(file_ship_setup + "4{Screen}o", file);
+        const std::string line = c.file_line;
+        const std::size_t at = file.find(line.substr(0, line.find(',') + 1));
+        file.replace(at, file.find('\n', at) - at, line);
+        const scenario::Run t = play(file_ship_setup + c.choice + "{Screen}o", file);
+        SCOPED_TRACE(c.file_line);
         ASSERT_FALSE(t.screens.empty());
         EXPECT_EQ(t.left_of_compass(0, 18), c.row18);
         EXPECT_EQ(t.left_of_compass(0, 19), c.row19);
-        EXPECT_EQ(t.state.hull_damage, c.after);
+        EXPECT_EQ(t.state.*c.value, c.after);
     }
 }
 
