@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "console/standard_descriptors.h"
 #include "console/window/window.h"
 #include "voyage/voyage.h"
 
@@ -26,6 +27,7 @@ void enter_program_folder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    console::open_closed_standard_descriptors();
     enter_program_folder();
     console::run_in_window(argc, argv, [] { voyage::voyage_main(); });
 }

@@ -97,6 +97,7 @@ int field_error(FieldStatus status) {
 // error of its step like any other: error 7 and the neutral result.
 template <class Result, class Read>
 Result file_statement(Result neutral, Read read) {
+    hold_point();
     if (step_failed()) return neutral;
     try {
         return read();
@@ -157,6 +158,7 @@ float input_number_field(int file_number) {
 }
 
 void close_file(int file_number) {
+    hold_point();
     if (step_failed()) return;
     runtime().files.erase(file_number);
 }

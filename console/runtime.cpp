@@ -11,7 +11,6 @@
 namespace console {
 
 Runtime the_runtime;
-Terminal the_terminal;
 
 std::string native_path(std::string_view path) {
     std::string out(path);
@@ -27,10 +26,10 @@ void start_runtime(Backend& b) {
     r.error = 0;
     r.step_line = 0;
     r.files.clear();
-    std::lock_guard lock(terminal().mutex);
-    terminal().screen = Screen{};
-    terminal().keys.clear();
+    r.screen = Screen{};
 }
+
+const Screen& screen() { return runtime().screen; }
 
 ProgramEnd::Reason run_program(Backend& b, const std::function<void()>& main) {
     start_runtime(b);
@@ -62,17 +61,19 @@ namespace {
 void show_error(unsigned line) {
     const int code = runtime().error;
     runtime().error = 0;
-    if (!backend().error_box(error_caption(code), error_box_text(code, line)))
+    if (!backend().error_box(screen_memory(), error_caption(code), error_box_text(code, line)))
         throw ProgramEnd{ProgramEnd::Reason::stopped};
 }
 }  // namespace
 
 void detail::begin_step(unsigned line) {
+    hold_point();
     if (runtime().step_line != 0) program_fault("a step inside a step");
     runtime().step_line = line;
 }
 
 void detail::close_step() {
+    hold_point();
     const unsigned line = runtime().step_line;
     runtime().step_line = 0;
     if (runtime().error != 0) show_error(line);
@@ -90,50 +91,57 @@ void before_wait() {
 // ---- screen -----------------------------------------------------------
 
 void set_palette(int index, std::uint32_t argb) {
+    hold_point();
     if (step_failed()) return;
-    change_screen([&](Screen& s) { s.set_palette(index, argb); });
+    screen_memory().set_palette(index, argb);
 }
 
 void set_colors(int foreground, int background) {
+    hold_point();
     if (step_failed()) return;
-    change_screen([&](Screen& s) { s.set_colors(foreground, background); });
+    screen_memory().set_colors(foreground, background);
 }
 
 int load_font(const std::string& path, int pixel_height, std::string_view style) {
+    hold_point();
     if (step_failed()) return -1;
     return backend().load_font(native_path(path), pixel_height, style);
 }
 
 void select_font(int handle) {
+    hold_point();
     if (step_failed()) return;
     if (!backend().font_loaded(handle)) {
         raise_error(invalid_handle);
         return;
     }
-    change_screen([&](Screen& s) { s.set_font(handle); });
+    screen_memory().set_font(handle);
 }
 
 void clear_screen() {
+    hold_point();
     if (step_failed()) return;
-    change_screen([](Screen& s) { s.clear(); });
+    screen_memory().clear();
 }
 
 void locate(int row, int col) {
+    hold_point();
     if (step_failed()) return;
-    change_screen([&](Screen& s) { s.locate(row, col); });
+    screen_memory().locate(row, col);
 }
 
 void end_row() {
+    hold_point();
     if (step_failed()) return;
-    change_screen([](Screen& s) { s.end_row(); });
+    screen_memory().end_row();
 }
 
 void detail::print_items(const Item* items, std::size_t count, bool end) {
+    hold_point();
     if (step_failed()) return;
-    change_screen([&](Screen& s) {
-        for (std::size_t i = 0; i < count; ++i) s.print_item(items[i].text());
-        if (end) s.end_row();
-    });
+    Screen& s = screen_memory();
+    for (std::size_t i = 0; i < count; ++i) s.print_item(items[i].text());
+    if (end) s.end_row();
 }
 
 namespace {
@@ -144,13 +152,12 @@ struct ScreenOutput final : TemplateOutput {
 };
 
 void print_template(std::string_view pattern, std::initializer_list<float> values, bool end) {
+    hold_point();
     if (step_failed()) return;
-    bool made = false;
-    change_screen([&](Screen& s) {
-        ScreenOutput out(s);
-        made = write_template(pattern, std::span<const float>(values.begin(), values.size()), out);
-        if (end && made) s.end_row();
-    });
+    Screen& s = screen_memory();
+    ScreenOutput out(s);
+    const bool made = write_template(pattern, std::span<const float>(values.begin(), values.size()), out);
+    if (end && made) s.end_row();
     if (!made) raise_error(illegal_function_call);
 }
 }  // namespace
@@ -166,14 +173,9 @@ void print_using_line(std::string_view pattern, std::initializer_list<float> val
 // ---- keys ----------------------------------------------------------------
 
 std::string poll_key() {
+    hold_point();
     before_wait();
-    {
-        std::lock_guard lock(terminal().mutex);
-        if (!terminal().keys.empty()) return terminal().keys.pop();
-    }
-    backend().await_key(terminal());
-    std::lock_guard lock(terminal().mutex);
-    return terminal().keys.pop();
+    return backend().next_key(screen_memory());
 }
 
 std::string wait_key() {
@@ -186,6 +188,7 @@ std::string wait_key() {
 // ---- environment ---------------------------------------------------------
 
 std::string environment(std::string_view name) {
+    hold_point();
     const char* value = std::getenv(std::string(name).c_str());
     return value ? value : "";
 }
@@ -193,6 +196,7 @@ std::string environment(std::string_view name) {
 // ---- random source ----------------------------------------------------
 
 float random_value() {
+    hold_point();
     if (step_failed()) return 0;
     return runtime().random.next();
 }
@@ -200,6 +204,7 @@ float random_value() {
 // ---- tables -------------------------------------------------------------
 
 std::size_t table_index(double index, std::size_t size) {
+    hold_point();
     const double whole = std::nearbyint(index);  // halves to the even number
     if (!(whole >= 0 && whole < static_cast<double>(size))) {
         raise_error(subscript_out_of_range);
@@ -211,15 +216,13 @@ std::size_t table_index(double index, std::size_t size) {
 // ---- end of program -----------------------------------------------------
 
 void end_program() {
+    hold_point();
     runtime().files.clear();
     runtime().error = 0;
-    {
-        std::lock_guard lock(terminal().mutex);
-        terminal().screen.locate(25, 1);
-        terminal().screen.print_raw("Press any key to continue");
-        terminal().keys.clear();
-    }
-    backend().await_last_key(terminal());
+    Screen& s = screen_memory();
+    s.locate(25, 1);
+    s.print_raw("Press any key to continue");
+    backend().await_last_key(s);
     throw ProgramEnd{ProgramEnd::Reason::ended};
 }
 

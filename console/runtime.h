@@ -16,7 +16,6 @@
 #include "console/number_text.h"
 #include "console/precision.h"
 #include "console/screen.h"
-#include "console/terminal.h"
 
 namespace console {
 
@@ -27,6 +26,10 @@ void start_runtime(Backend& backend);
 // Runs `main` on the calling thread with a fresh runtime and gives the
 // reason it ended.
 ProgramEnd::Reason run_program(Backend& backend, const std::function<void()>& main);
+
+// The screen memory of the runtime, as the simulator's last statement left
+// it: for the simulator's thread (and tests, after a run).
+const Screen& screen();
 
 // ---- steps and errors -------------------------------------------------
 // The step rule. The program runs each statement that can fail as a step:
@@ -127,7 +130,8 @@ void print_using(std::string_view pattern, std::initializer_list<float> values);
 void print_using_line(std::string_view pattern, std::initializer_list<float> values);
 
 // ---- keys and typed entries ------------------------------------------
-// A key poll: the empty text when no key waits; it never keeps a core busy.
+// A key poll: the next key typed; when none waits, the screen is shown and
+// the simulator sleeps until one comes (it never keeps a core busy).
 std::string poll_key();
 // Key polls until a key comes; gives that key.
 std::string wait_key();

@@ -17,8 +17,8 @@ struct Cell {
 };
 
 // Screen memory of 80 x 25 cells with its cursor, colours and palette, and
-// the printing rules over it. Plain data: the runtime guards it with the
-// terminal's lock, a backend reads it to draw.
+// the printing rules over it. Plain data: the runtime owns it on the
+// simulator's thread and hands it to its backend to show.
 //
 // Rows and columns count from 1. After a character lands in column 80 the
 // cursor stands at column 81, "past the end": the next character printed

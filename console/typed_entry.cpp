@@ -9,8 +9,10 @@
 namespace console {
 
 float input_number(std::string_view prompt) {
+    hold_point();
     before_wait();
-    change_screen([&](Screen& s) { s.print_item(prompt); });
+    Screen& screen = screen_memory();
+    screen.print_item(prompt);
     std::string typed;
     while (true) {
         const std::string key = wait_key();
@@ -18,16 +20,16 @@ float input_number(std::string_view prompt) {
         if (key == key::backspace) {
             if (typed.empty()) continue;
             typed.pop_back();
-            change_screen([](Screen& s) { s.erase_back(); });
+            screen.erase_back();
             continue;
         }
         if (key.size() != 1) continue;
         const std::string longer = typed + key;
         if (!begins_decimal_number(longer) || parse_number(longer, false).overflows_single) continue;
         typed = longer;
-        change_screen([&](Screen& s) { s.put_char(static_cast<unsigned char>(key[0])); });
+        screen.put_char(static_cast<unsigned char>(key[0]));
     }
-    change_screen([](Screen& s) { s.end_row(); });
+    screen.end_row();
     const float value = parse_number(typed, false).single;
     return value == 0 ? 0.0f : value;  // "-0" gives 0
 }

@@ -40,6 +40,23 @@ const std::map<std::string, std::string, std::less<>>& named_keys() {
 constexpr char escape = 0;
 constexpr char screen_mark = static_cast<char>(0xff);
 
+// An unknown name as its message shows it: its first 24 bytes, "..." when
+// there are more; a byte outside printable ASCII as \xNN and the backslash
+// as \\, so that no control byte reaches the terminal.
+std::string shown_name(std::string_view name) {
+    constexpr std::size_t shown = 24;
+    constexpr char hex[] = "0123456789abcdef";
+    std::string text;
+    for (const char ch : name.substr(0, shown)) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte == '\\') text += "\\\\";
+        else if (byte >= 0x20 && byte < 0x7f) text += ch;
+        else text += {'\\', 'x', hex[byte >> 4], hex[byte & 0xf]};
+    }
+    if (name.size() > shown) text += "...";
+    return text;
+}
+
 }  // namespace
 
 Script Script::parse(std::string_view script) {
@@ -75,7 +92,7 @@ Script Script::parse(std::string_view script) {
         } else {
             const auto found = named_keys().find(name);
             if (found == named_keys().end())
-                throw ScriptError("unknown key name {" + std::string(name) + "} at offset " + std::to_string(i));
+                throw ScriptError("unknown key name {" + shown_name(name) + "} at offset " + std::to_string(i));
             add_key(found->second);
         }
         i = close;

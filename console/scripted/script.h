@@ -37,6 +37,4 @@ private:
     std::size_t next_ = 0;
 };
 
-inline Script parse_script(std::string_view script) { return Script::parse(script); }
-
 }  // namespace console

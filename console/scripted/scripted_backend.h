@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/backend.h"
-#include "console/terminal.h"
+#include "console/screen.h"
 #include "console/scripted/script.h"
 
 namespace console {
@@ -19,19 +19,19 @@ class ScriptedBackend : public Backend {
 public:
     ScriptedBackend(Script script, std::string answers, std::ostream& out);
 
-    void await_key(Terminal& terminal) override;
-    bool error_box(const std::string& caption, const std::string& text) override;
+    std::string next_key(const Screen& screen) override;
+    bool error_box(const Screen& screen, const std::string& caption, const std::string& text) override;
     int load_font(const std::string& path, int pixel_height, std::string_view style) override;
     // True for a font that can become the screen's font, as in the window.
     bool font_loaded(int handle) override;
-    void await_last_key(Terminal& terminal) override;
+    void await_last_key(const Screen& screen) override;
 
     // "=== screen" and the 25 rows of 80 characters, in one write.
-    void write_screen(Terminal& terminal);
+    void write_screen(const Screen& screen);
 
 private:
     // Prints a screen for each {Screen} that comes next in the script.
-    void write_marked_screens(Terminal& terminal);
+    void write_marked_screens(const Screen& screen);
 
     Script script_;
     std::string answers_;

@@ -31,12 +31,16 @@ void Wakeup::signal() {
     }
 }
 
+// The pipe is emptied before the flag is taken: a signal that comes in
+// between finds the flag still set and writes nothing, and this take sees
+// it. Taking the flag first would let such a signal write a byte that the
+// emptying then eats, leaving the flag set with the pipe empty: every later
+// signal would return early and the loop would sleep through them.
 bool Wakeup::take() {
-    const bool was = pending_.exchange(false);
     char bytes[64];
     while (::read(read_end_, bytes, sizeof bytes) > 0) {
     }
-    return was;
+    return pending_.exchange(false);
 }
 
 }  // namespace console

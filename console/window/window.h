@@ -10,9 +10,10 @@ namespace console {
 // keys into the key buffer and shows the error boxes. Pause holds the
 // program until the next key, which the pause takes. The process ends with
 // status 0 when the program's run ends (by itself or from an error box),
-// and at once when the window is closed or Ctrl+Break is pressed; with
-// status 1 and one line on stderr when the window can't be opened (no X
-// display, no OpenGL) or the X server goes away. argc and argv go to
+// and at once when the window is closed (or destroyed by another client) or
+// Ctrl+Break is pressed; with status 1 and one line on stderr when the
+// window can't be opened (no X display, no OpenGL), the X server goes away
+// or memory runs out outside the runtime's statements. argc and argv go to
 // freeglut.
 [[noreturn]] void run_in_window(int& argc, char** argv, std::function<void()> main);
 

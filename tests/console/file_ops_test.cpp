@@ -23,17 +23,17 @@ namespace fs = std::filesystem;
 // Answers every error box Yes and keeps the error numbers it showed.
 class BoxCollector : public console::Backend {
 public:
-    void await_key(console::Terminal&) override {
+    std::string next_key(const console::Screen&) override {
         throw console::ProgramEnd{console::ProgramEnd::Reason::closed};
     }
-    bool error_box(const std::string& caption, const std::string&) override {
+    bool error_box(const console::Screen&, const std::string& caption, const std::string&) override {
         const std::string prefix = "Unhandled Error #";
         errors.push_back(caption.rfind(prefix, 0) == 0 ? std::stoi(caption.substr(prefix.size())) : -1);
         return true;
     }
     int load_font(const std::string&, int, std::string_view) override { return -1; }
     bool font_loaded(int) override { return false; }
-    void await_last_key(console::Terminal&) override {}
+    void await_last_key(const console::Screen&) override {}
 
     std::vector<int> errors;
 };

@@ -43,22 +43,6 @@ TEST(KeyBuffer, ExtendedKeyIsOneKeyOfTwoCharacters) {
     EXPECT_EQ(keys.pop(), "x");
 }
 
-class KeyPoll : public console_test::RuntimeTest<> {
-protected:
-    void type_ahead(const std::string& key) {
-        std::lock_guard lock(console::terminal().mutex);
-        console::terminal().keys.push(key);
-    }
-};
-
-TEST_F(KeyPoll, TakesKeysTypedAheadBeforeAskingTheBackend) {
-    for (char ch : std::string("0123456789abcdefg")) type_ahead(std::string(1, ch));
-    backend.keys = {"z"};
-    std::string taken;
-    for (int i = 0; i < 16; ++i) taken += console::poll_key();
-    EXPECT_EQ(taken, "0123456789abcdez") << "f and g came while 15 keys waited";
-    EXPECT_EQ(backend.waits, 1);
-}
 
 // ---- typed entries ------------------------------------------------------------
 
@@ -76,7 +60,7 @@ class TypedEntry : public console_test::RuntimeTestWithParam<EntryCase> {};
 TEST_P(TypedEntry, TakesOnlyKeysThatKeepANumber) {
     const EntryCase& c = GetParam();
     std::ostringstream out;
-    console::ScriptedBackend scripted(console::parse_script(c.script), "", out);
+    console::ScriptedBackend scripted(console::Script::parse(c.script), "", out);
     float value = -99;
     int row = 0, col = 0;
     console::run_program(scripted, [&] {
@@ -131,7 +115,7 @@ class TypedEntryEcho : public console_test::RuntimeTest<> {};
 
 TEST_F(TypedEntryEcho, StandsAfterThePromptWhereverTheCursorWas) {
     std::ostringstream out;
-    console::ScriptedBackend scripted(console::parse_script("7\n"), "", out);
+    console::ScriptedBackend scripted(console::Script::parse("7\n"), "", out);
     console::run_program(scripted, [] {
         console::locate(12, 30);
         console::input_number(" Choose a shiptype ? ");

@@ -77,11 +77,7 @@ class LaterOpInFailedStep : public console_test::RuntimeTestWithParam<FailedStep
 TEST_P(LaterOpInFailedStep, DoesNothing) {
     console::locate(5, 10);
     console::print("before");
-    {
-        std::lock_guard lock(console::terminal().mutex);
-        console::terminal().keys.push("k");
-    }
-    backend.keys = {"typed"};
+    backend.keys = {"k"};
     const console::Screen was = screen();
 
     console::step(1, [&] {
@@ -264,14 +260,9 @@ TEST_F(Runtime, LoadingAFontInAFailedStepGivesNoHandle) {
 
 // ---- end of program -----------------------------------------------------------
 
-TEST_F(Runtime, EndProgramPromptsOnRow25AndDiscardsKeysTypedBefore) {
+TEST_F(Runtime, EndProgramPromptsOnRow25ThenAwaitsTheLastKey) {
     const auto reason = console::run_program(backend, [] {
         console::print_line("last line");
-        {
-            std::lock_guard lock(console::terminal().mutex);
-            console::terminal().keys.push("a");
-            console::terminal().keys.push("b");
-        }
         console::end_program();
     });
     EXPECT_EQ(reason, ProgramEnd::Reason::ended);
@@ -279,7 +270,7 @@ TEST_F(Runtime, EndProgramPromptsOnRow25AndDiscardsKeysTypedBefore) {
     EXPECT_EQ(backend.row_25, row_with("Press any key to continue"));
     EXPECT_EQ(backend.cursor_row, 25) << "no row end after the prompt";
     EXPECT_EQ(backend.cursor_col, 26);
-    EXPECT_EQ(backend.keys_waiting, 0u);
+    EXPECT_EQ(backend.waits, 0) << "the last key is the backend's own wait";
     EXPECT_EQ(screen().row_text(1), row_with("last line"));
     EXPECT_EQ(screen().row_text(24), std::string(80, ' ')) << "nothing scrolled";
 }

@@ -2,7 +2,7 @@
 
 // A backend for the console's unit tests: keys come from a list, one per
 // wait; error boxes are recorded and answered from a list (Yes when it runs
-// out); the last-key wait records what the terminal showed at that moment.
+// out); the last-key wait records what the screen showed at that moment.
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ public:
     std::deque<bool> answers;         // of the error boxes, Yes when empty
     std::vector<Box> boxes;           // every box shown, in order
     std::set<int> fonts = {32};       // handles that count as loaded
-    int waits = 0;                    // calls of await_key
+    int waits = 0;                    // calls of next_key
     std::string font_path;            // as the last load_font got it
 
     // What await_last_key saw.
@@ -36,17 +36,16 @@ public:
     std::string row_25;
     int cursor_row = 0;
     int cursor_col = 0;
-    std::size_t keys_waiting = 0;
 
-    void await_key(console::Terminal& terminal) override {
+    std::string next_key(const console::Screen&) override {
         ++waits;
         if (keys.empty()) throw console::ProgramEnd{console::ProgramEnd::Reason::used_up};
-        std::lock_guard lock(terminal.mutex);
-        terminal.keys.push(keys.front());
+        std::string key = keys.front();
         keys.pop_front();
+        return key;
     }
 
-    bool error_box(const std::string& caption, const std::string& text) override {
+    bool error_box(const console::Screen&, const std::string& caption, const std::string& text) override {
         boxes.push_back({caption, text});
         if (answers.empty()) return true;
         const bool yes = answers.front();
@@ -60,13 +59,11 @@ public:
     }
     bool font_loaded(int handle) override { return fonts.count(handle) != 0; }
 
-    void await_last_key(console::Terminal& terminal) override {
-        std::lock_guard lock(terminal.mutex);
+    void await_last_key(const console::Screen& screen) override {
         last_key_awaited = true;
-        row_25 = terminal.screen.row_text(25);
-        cursor_row = terminal.screen.cursor_row();
-        cursor_col = terminal.screen.cursor_col();
-        keys_waiting = terminal.keys.size();
+        row_25 = screen.row_text(25);
+        cursor_row = screen.cursor_row();
+        cursor_col = screen.cursor_col();
     }
 };
 
@@ -86,7 +83,7 @@ template <class Param>
 using RuntimeTestWithParam = RuntimeTest<testing::TestWithParam<Param>>;
 
 // The screen of the running (or last) runtime.
-inline const console::Screen& screen() { return console::terminal().screen; }
+inline const console::Screen& screen() { return console::screen(); }
 
 // A row of 80 characters: `text` from column `col` on, blanks elsewhere.
 inline std::string row_with(const std::string& text, int col = 1) {

@@ -1,9 +1,12 @@
 // The key-script language and the transcript that the scripted backend
 // writes, and the voyage-transcript tool's own failures.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,15 +36,15 @@ std::vector<std::string> keys_of(console::Script script) {
 }
 
 TEST(Script, CharactersLineFeedsAndCarriageReturns) {
-    EXPECT_EQ(keys_of(console::parse_script("a1 \n")), (std::vector<std::string>{"a", "1", " ", "\r"}));
-    EXPECT_EQ(keys_of(console::parse_script("a\r\nb\r")), (std::vector<std::string>{"a", "\r", "b"}));
-    EXPECT_EQ(keys_of(console::parse_script("{{}x{{{Enter}")),
+    EXPECT_EQ(keys_of(console::Script::parse("a1 \n")), (std::vector<std::string>{"a", "1", " ", "\r"}));
+    EXPECT_EQ(keys_of(console::Script::parse("a\r\nb\r")), (std::vector<std::string>{"a", "\r", "b"}));
+    EXPECT_EQ(keys_of(console::Script::parse("{{}x{{{Enter}")),
               (std::vector<std::string>{"{", "}", "x", "{", "\r"}));
-    EXPECT_EQ(keys_of(console::parse_script("5{Screen}{Screen}")),
+    EXPECT_EQ(keys_of(console::Script::parse("5{Screen}{Screen}")),
               (std::vector<std::string>{"5", "<screen>", "<screen>"}));
-    EXPECT_TRUE(console::parse_script("").done());
+    EXPECT_TRUE(console::Script::parse("").done());
     // Byte 0 and byte 255 are keys like any other.
-    EXPECT_EQ(keys_of(console::parse_script(std::string("\0\xff{Screen}\0", 11))),
+    EXPECT_EQ(keys_of(console::Script::parse(std::string("\0\xff{Screen}\0", 11))),
               (std::vector<std::string>{std::string(1, '\0'), "\xff", "<screen>", std::string(1, '\0')}));
 }
 
@@ -59,14 +62,43 @@ TEST(Script, NamedKeysGiveThePollsCharacters) {
         {"F11", std::string{'\0', static_cast<char>(133)}}, {"F12", std::string{'\0', static_cast<char>(134)}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(keys_of(console::parse_script(std::string("{") + c.name + "}")), std::vector<std::string>{c.key})
+        EXPECT_EQ(keys_of(console::Script::parse(std::string("{") + c.name + "}")), std::vector<std::string>{c.key})
             << c.name;
     }
 }
 
 TEST(Script, MalformedNameIsAScriptError) {
     for (const char* script : {"{Nope}", "ab{", "{Enter", "{}", "{F0}", "{F13}", "{enter}", "{screen}", "{ Up}"})
-        EXPECT_THROW(console::parse_script(script), console::ScriptError) << script;
+        EXPECT_THROW(console::Script::parse(script), console::ScriptError) << script;
+}
+
+// The message names an unknown key by its first 24 bytes at most, with every
+// byte outside printable ASCII, and the backslash, escaped: a long name or
+// one with terminal controls in it reaches standard error short and inert.
+TEST(Script, UnknownNameIsShownShortAndEscaped) {
+    const std::string long_name(10'000'000, 'A');
+    const struct {
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {"ab{Nope}", "unknown key name {Nope} at offset 2"},
+        {"{" + std::string(24, 'x') + "}", "unknown key name {" + std::string(24, 'x') + "} at offset 0"},
+        {"{" + std::string(25, 'x') + "}", "unknown key name {" + std::string(24, 'x') + "...} at offset 0"},
+        {"1{" + long_name + "}", "unknown key name {" + std::string(24, 'A') + "...} at offset 1"},
+        {"{Up\x1b[2J\a}", "unknown key name {Up\\x1b[2J\\x07} at offset 0"},
+        {"{Up\\x1b}", "unknown key name {Up\\\\x1b} at offset 0"},
+        {"{Tab\tTab\nX\x7f}", "unknown key name {Tab\\x09Tab\\x0aX\\x7f} at offset 0"},
+        {"{\xc3\xa9t\xc3\xa9}", "unknown key name {\\xc3\\xa9t\\xc3\\xa9} at offset 0"},
+        {"{" + std::string(23, 'x') + "\xff" + "}", "unknown key name {" + std::string(23, 'x') + "\\xff} at offset 0"},
+    };
+    for (const auto& c : cases) {
+        try {
+            console::Script::parse(c.script);
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const console::ScriptError& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+    }
 }
 
 // ---- the transcript -------------------------------------------------------------
@@ -141,16 +173,18 @@ TEST(Transcript, EveryScreenRowIsExactly80Characters) {
     }
 }
 
-// Keys are typed one at a time, only when the program waits with none.
+// Keys are typed one at a time, only when the program waits: a screen
+// marked after a key shows what the program did with the key before.
 TEST(Transcript, KeysAreTypedOnlyWhenTheProgramWaits) {
-    std::vector<std::size_t> waiting;
-    transcript("abc", "", [&] {
-        while (true) {
-            console::poll_key();
-            waiting.push_back(console::terminal().keys.size());
-        }
+    const std::string text = transcript("ab{Screen}c", "", [&] {
+        while (true) console::print(console::poll_key());
     });
-    EXPECT_EQ(waiting, (std::vector<std::size_t>{0, 0, 0}));
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "=== screen");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "ab" + std::string(78, ' '));
 }
 
 // Two failing steps: boxes with the answers given, yes once they run out.
@@ -218,7 +252,7 @@ TEST(ScriptedBackend, LoadsWhatTheWindowLoads) {
         {(folder / "pipe.ttf").string(), false},  // refused at once, no writer awaited
     };
     std::ostringstream out;
-    console::ScriptedBackend backend(console::parse_script(""), "", out);
+    console::ScriptedBackend backend(console::Script::parse(""), "", out);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(console::FontFace::open(c.path, 22) != nullptr, c.loads);
@@ -249,13 +283,19 @@ std::string read_file(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-ToolRun run_tool(const std::string& arguments, const std::string& script) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("console-tool-" + std::to_string(::getpid()));
+std::filesystem::path tool_folder() {
+    return std::filesystem::temp_directory_path() / ("console-tool-" + std::to_string(::getpid()));
+}
+
+// The tool in a folder of its own with the file "script", its descriptors
+// set up by the shell's `redirections`; "out" and "err" are read back.
+ToolRun run_tool(const std::string& arguments, const std::string& script,
+                 const std::string& redirections = "<script >out 2>err") {
+    const auto folder = tool_folder();
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "script") << script;
-    const std::string command = "cd '" + folder.string() + "' && '" VOYAGE_TOOL "' " + arguments +
-                                " <script >out 2>err";
+    const std::string command = "cd '" + folder.string() + "' && '" VOYAGE_TOOL "' " + arguments + " " +
+                                redirections;
     const int raw = std::system(command.c_str());
     ToolRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -283,6 +323,80 @@ TEST(TranscriptTool, FailsWithStatus2AndAMessage) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "") << c.arguments << " " << c.script;
     }
+}
+
+// Standard input that can't be read and standard output that can't be
+// written are failures of the tool: one line, status 2, nothing on the
+// standard output. A transcript cut short is never passed off as whole.
+TEST(TranscriptTool, InputOrOutputThatFailsIsReported) {
+    std::string screens;
+    for (int i = 0; i < 200; ++i) screens += "{Screen}";  // 200 screens, far more than a buffer holds
+    const struct {
+        const char* redirections;
+        std::string script;
+        const char* message;
+    } cases[] = {
+        {"<&- >out 2>err", "", "standard input is closed"},
+        {"<. >out 2>err", "", "cannot read the script from standard input: Is a directory"},
+        {"<script >&- 2>err", "", "standard output is closed"},
+        {"<script >/dev/full 2>err", "", "cannot write the transcript to standard output: No space left on device"},
+        {"<script >/dev/full 2>err", screens,
+         "cannot write the transcript to standard output: No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.redirections);
+        const ToolRun run = run_tool("", c.script, c.redirections);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, std::string("voyage-transcript: ") + c.message + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// Started with standard error closed, the tool has /dev/null there before
+// it reads the script (no file it opens later can take descriptor 2), and
+// writes its transcript as with standard error open.
+TEST(TranscriptTool, ClosedStandardErrorBecomesDevNull) {
+    const std::string script = "{Screen}1\n{Screen}";
+    const ToolRun open_run = run_tool("", script);
+    ASSERT_EQ(open_run.status, 0);
+
+    const auto folder = tool_folder();
+    std::filesystem::create_directories(folder);
+    int input[2];
+    ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, "out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_addclose(&actions, 2);
+    char tool[] = VOYAGE_TOOL;
+    char* const argv[] = {tool, nullptr};
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, tool, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(input[0]);
+    ASSERT_EQ(spawned, 0);
+
+    // It waits for the script on the pipe: look at its descriptor 2, for
+    // up to 10 s while it starts.
+    const std::string fd2 = "/proc/" + std::to_string(pid) + "/fd/2";
+    std::string target;
+    for (int i = 0; i < 1000; ++i) {
+        std::error_code error;
+        target = std::filesystem::read_symlink(fd2, error).string();
+        if (target == "/dev/null") break;
+        ::usleep(10'000);
+    }
+    EXPECT_EQ(target, "/dev/null");
+
+    EXPECT_EQ(::write(input[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    ::close(input[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(read_file(folder / "out"), open_run.out);
+    std::filesystem::remove_all(folder);
 }
 #endif
 

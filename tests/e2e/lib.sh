@@ -2,19 +2,39 @@
 # program in it, its windows, screenshots, and the screens that should be
 # seen, drawn offline from voyage-transcript's screens by render-screen.
 #
-# Needs VOYAGE, TRANSCRIPT, RENDER and XPROBE (paths of the programs); CTest
-# sets them.
+# Needs VOYAGE, TRANSCRIPT, RENDER, XPROBE and BOX_LAYOUT (paths of the
+# programs); CTest sets them.
+#
+# The tests run side by side (ctest -j), with each other and with the tests
+# of other checkouts on the same machine. To stay apart, every test keeps
+# to these rules:
+# - It reaches X only through the DISPLAY that start_x or absent_display
+#   sets: its own server, or a display that no server serves and none can
+#   be given while the test runs. It never writes a display number itself
+#   (lib.sh clears the DISPLAY it is started with), and never goes on using
+#   its server's number once the server is gone: stop_x ends the server and
+#   points DISPLAY at an absent display, as the number may go at once to
+#   another test's server.
+# - It looks for windows (by title, as "Untitled") only on its own server.
+# - Every file it makes is in $work, its own folder, removed at the end:
+#   no fixed names under /tmp, nothing written beside the programs (a test
+#   that needs a ship file of its own runs a copy of the program from
+#   $work).
+# - Its programs and servers are started through these helpers, which end
+#   them when the test ends.
 
 set -euo pipefail
 
-for tool in VOYAGE TRANSCRIPT RENDER XPROBE; do
+for tool in VOYAGE TRANSCRIPT RENDER XPROBE BOX_LAYOUT; do
   [ -n "${!tool:-}" ] || { echo "$tool is not set" >&2; exit 2; }
 done
 NOTO=${NOTO:-/usr/share/fonts/truetype/noto/NotoMono-Regular.ttf}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/voyage-e2e.XXXXXX")
+unset DISPLAY
 xvfb_pid=
 voyage_pid=
+held_pid=
 
 cleanup() {
   if [ -n "$voyage_pid" ]; then kill "$voyage_pid" 2>/dev/null || true; fi
@@ -22,6 +42,7 @@ cleanup() {
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
   fi
+  if [ -n "$held_pid" ]; then kill "$held_pid" 2>/dev/null || true; fi
   if [ -n "${E2E_KEEP:-}" ]; then mkdir -p "$E2E_KEEP" && cp -r "$work"/. "$E2E_KEEP"/; fi
   rm -rf "$work"
 }
@@ -34,24 +55,54 @@ fail() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
+# Waits up to 10 s while process $1 runs until it has written a display
+# number as the first line of file $2 and the command after them succeeds
+# on that display; then exports DISPLAY. Fails otherwise.
+use_display_of() {
+  local pid=$1 file=$2 i n
+  shift 2
+  for i in $(seq 200); do
+    n=$(head -n 1 "$file" 2>/dev/null || true)
+    if [ -n "$n" ] && DISPLAY=":$n" "$@" >/dev/null 2>&1; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
 # An X server of its own, with a black root window, that does not reset
 # when a program of a test ends and the next starts. The server picks a
 # free display number itself and writes it to the file behind fd 3, so
 # tests that run side by side never share a server. Arguments go to Xvfb.
 start_x() {
-  local i n
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br -noreset "$@" 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for i in $(seq 200); do
-    n=$(head -n 1 "$work/display" 2>/dev/null || true)
-    if [ -n "$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
-      export DISPLAY=":$n"
-      return 0
-    fi
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  use_display_of "$xvfb_pid" "$work/display" xdpyinfo || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+}
+
+# Ends the test's own server, with the signal $1 (TERM if not given), and
+# points DISPLAY at an absent display: the server's number is free for the
+# next server that starts, another test's perhaps.
+stop_x() {
+  kill -"${1:-TERM}" "$xvfb_pid"
+  wait "$xvfb_pid" || true
+  xvfb_pid=
+  absent_display
+}
+
+# Points DISPLAY at a display that no X server serves and that none can be
+# given until the test ends: xprobe holds its number as a server would,
+# refusing every client.
+absent_display() {
+  if [ -z "$held_pid" ]; then
+    "$XPROBE" hold-display >"$work/held-display" 2>"$work/hold-display.log" &
+    held_pid=$!
+  fi
+  use_display_of "$held_pid" "$work/held-display" true ||
+    fail "no display number could be held: $(cat "$work/hold-display.log")"
 }
 
 # A folder for SYSTEMROOT whose fonts/DroidSansMono.ttf is Noto Mono.
@@ -151,6 +202,16 @@ expected_screen() {
   else
     "$RENDER" --font "$NOTO" <"$work/$name.screen" >"$work/$name.ppm"
   fi
+}
+
+# Sets box_width and box_height, and yes_x, yes_y, yes_width, yes_height
+# and the same of no, to the window's layout of the first error box titled
+# $2 in the transcript $work/$1.transcript (see box_layout.cpp).
+box_layout() {
+  awk -v head="=== box $2" 'inside && /^=== / { exit } inside { print } $0 == head { inside = 1 }' \
+    "$work/$1.transcript" >"$work/$1.box"
+  [ -s "$work/$1.box" ] || fail "no box \"$2\" in $1.transcript"
+  eval "$("$BOX_LAYOUT" <"$work/$1.box")"
 }
 
 # Waits up to 15 s until window $1 shows exactly the picture $work/$2.ppm.

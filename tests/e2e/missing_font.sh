@@ -16,12 +16,13 @@ wait_window_size "$window" 640x400
 
 case "$answer" in
   yes)
-    # The Yes button is the left one of the two in the bottom right corner.
-    eval "$(xdotool getwindowgeometry --shell "$box")"
-    xdotool mousemove --window "$box" $((WIDTH - 20 - 80 - 12 - 40)) $((HEIGHT - 20 - 13)) click 1
+    # The transcript tool answers the box Yes too, and gives its text.
+    expected_screen start "" "$root" builtin
+    box_layout start "Unhandled Error #258"
+    wait_window_size "$box" "${box_width}x${box_height}"
+    xdotool mousemove --window "$box" $((yes_x + yes_width / 2)) $((yes_y + yes_height / 2)) click 1
     wait_no_window "Unhandled Error #258"
     xdotool windowmove --sync "$window" 0 0
-    expected_screen start "" "$root" builtin
     wait_screen "$window" start
     kill -0 "$voyage_pid" || fail "the program ended after Yes"
     ;;

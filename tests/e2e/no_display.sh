@@ -14,11 +14,7 @@ case "${1:?unset, absent, no-gl or lost}" in
     said="could not be opened (DISPLAY is not set)"
     ;;
   absent)
-    # The display of a server of our own, after it has gone.
-    start_x
-    kill "$xvfb_pid"
-    wait "$xvfb_pid" || true
-    xvfb_pid=
+    absent_display
     start_voyage "$(font_root)"
     said="could not be opened (DISPLAY=\"$DISPLAY\")"
     ;;
@@ -30,10 +26,8 @@ case "${1:?unset, absent, no-gl or lost}" in
   lost)
     start_x
     start_voyage_at_ship_list
-    kill -KILL "$xvfb_pid"
-    wait "$xvfb_pid" || true
-    xvfb_pid=
     said="was lost (DISPLAY=\"$DISPLAY\")"
+    stop_x KILL
     ;;
   *) fail "no_display.sh unset|absent|no-gl|lost" ;;
 esac

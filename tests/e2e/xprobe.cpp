@@ -13,6 +13,13 @@
 //   window's pixels, polling the rows that a first "1" changed (found by
 //   comparing the whole window, not timed; at most 24 of them). Prints min, median and max in
 //   milliseconds.
+// xprobe hold-display
+//   Takes the lowest display number that no X server here has, the way a
+//   server takes it (by binding the abstract socket "/tmp/.X11-unix/X<n>",
+//   where Xvfb and Xorg fail and pass on to the next number), but serves
+//   nothing: clients of ":<n>" are refused, and no server can be given the
+//   number while xprobe runs. Needs no display. Prints the number and
+//   holds it until it is killed or its parent ends.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -20,9 +27,14 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
@@ -36,7 +48,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: xprobe close WINDOW | xprobe first-frame TITLE COMMAND [ARG...] |"
-                 " xprobe key-latency WINDOW COUNT\n");
+                 " xprobe key-latency WINDOW COUNT | xprobe hold-display\n");
     return 2;
 }
 
@@ -216,9 +228,52 @@ int key_latency(Display* display, ::Window window, int count) {
     return 0;
 }
 
+// A Unix socket address: abstract (a leading NUL, no trailing one) or a path.
+socklen_t unix_address(sockaddr_un& address, const std::string& name, bool abstract) {
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    const std::size_t skip = abstract ? 1 : 0;
+    std::memcpy(address.sun_path + skip, name.data(), name.size());
+    return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + skip + name.size() + (abstract ? 0 : 1));
+}
+
+int hold_display() {
+    // Ends with the test that started it, even if the test is killed.
+    const pid_t parent = getppid();
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) return 0;
+    for (int n = 0; n < 65536 - 6000; ++n) {
+        const std::string name = "/tmp/.X11-unix/X" + std::to_string(n);
+        sockaddr_un address;
+        const int held = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (held < 0) break;
+        if (bind(held, reinterpret_cast<sockaddr*>(&address), unix_address(address, name, true)) != 0) {
+            close(held);
+            continue;
+        }
+        // A server that has no abstract socket (another network namespace
+        // sharing /tmp, or one started with -nolisten local) may still
+        // serve the number on its path.
+        const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool served =
+            connect(probe, reinterpret_cast<sockaddr*>(&address), unix_address(address, name, false)) == 0;
+        close(probe);
+        if (served) {
+            close(held);
+            continue;
+        }
+        std::printf("%d\n", n);
+        std::fflush(stdout);
+        for (;;) pause();
+    }
+    std::fprintf(stderr, "xprobe: no display number is free\n");
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "hold-display") return hold_display();
     if (argc < 3) return usage();
     Display* display = XOpenDisplay(nullptr);
     if (!display) {

@@ -176,8 +176,7 @@ inline Run run(std::string_view script, const Options& options = {}) {
     {
         RunFolder folder(options);
         console::write_transcript(script, options.answers, out, [&] { voyage::voyage_main(result.state); });
-        std::lock_guard lock(console::terminal().mutex);
-        result.last_screen = console::terminal().screen;
+        result.last_screen = console::screen();
     }
 
     result.text = out.str();

@@ -78,7 +78,18 @@ INSTANTIATE_TEST_SUITE_P(
                     CrewCase{"ShipNumberNearZero", "0.4\n\n\n\n\n\n\n", {62, 48, 91}, {72, 48, 67}},
                     CrewCase{"ShipNumberNearZeroTyped", "0.4\n1\n2\n3\n4\n5\n6\n", {1, 2, 3}, {4, 5, 6}},
                     // Ship 0 asks nothing: the file's crew stands.
-                    CrewCase{"ShipZero", "0\n", {61, 44, 88}, {73, 47, 66}}),
+                    CrewCase{"ShipZero", "0\n", {61, 44, 88}, {73, 47, 66}},
+                    // Every entry that reads as 0 in single precision is ship
+                    // 0: no digits, only zeros, or a value below the smallest
+                    // single (about 1.4e-45, which 1e-45 rounds to).
+                    CrewCase{"ShipEmpty", "\n", {61, 44, 88}, {73, 47, 66}},
+                    CrewCase{"ShipDoubleZero", "00\n", {61, 44, 88}, {73, 47, 66}},
+                    CrewCase{"ShipZeroPointZero", "0.0\n", {61, 44, 88}, {73, 47, 66}},
+                    CrewCase{"ShipMinusZero", "-0\n", {61, 44, 88}, {73, 47, 66}},
+                    CrewCase{"ShipPointAlone", ".\n", {61, 44, 88}, {73, 47, 66}},
+                    CrewCase{"ShipMinusAlone", "-\n", {61, 44, 88}, {73, 47, 66}},
+                    CrewCase{"ShipBelowSingle", "1e-50\n", {61, 44, 88}, {73, 47, 66}},
+                    CrewCase{"ShipSmallestSingle", "1e-45\n\n\n\n\n\n\n", {62, 48, 91}, {72, 48, 67}}),
     [](const testing::TestParamInfo<CrewCase>& info) { return std::string(info.param.name); });
 
 TEST(CrewEntry, ShipZeroGoesStraightToTheDate) {
@@ -100,8 +111,7 @@ TEST(CrewEntry, ShipZeroShowsOnlyTheHeader) {
     s.port_seamanship = 61;
     voyage::enter_crew(s);
 
-    std::lock_guard lock(console::terminal().mutex);
-    const console::Screen& screen = console::terminal().screen;
+    const console::Screen& screen = console::screen();
     EXPECT_EQ(screen.row_text(1), " Seawolf 54, Squarerigged, Sailgrade : E, Port Watch" + std::string(28, ' '));
     for (int row = 2; row <= 25; ++row) EXPECT_EQ(screen.row_text(row), std::string(80, ' ')) << "row " << row;
     EXPECT_EQ(screen.cursor_row(), 3);

@@ -71,7 +71,7 @@ inline std::string code_of(int roll, double target) {
 struct Console {
     std::ostringstream out;
     console::ScriptedBackend backend;
-    explicit Console(std::string_view keys = "") : backend(console::parse_script(keys), "", out) {
+    explicit Console(std::string_view keys = "") : backend(console::Script::parse(keys), "", out) {
         console::start_runtime(backend);
     }
     ~Console() { test_support::leave_runtime_idle(); }
@@ -79,18 +79,15 @@ struct Console {
     Console& operator=(const Console&) = delete;
 
     static std::string row(int r) {
-        std::lock_guard lock(console::terminal().mutex);
-        return console::terminal().screen.row_text(r);
+        return console::screen().row_text(r);
     }
     // A row without its trailing blanks.
     static std::string text(int r) { return scenario::trimmed(row(r)); }
     static int cursor_row() {
-        std::lock_guard lock(console::terminal().mutex);
-        return console::terminal().screen.cursor_row();
+        return console::screen().cursor_row();
     }
     static int cursor_col() {
-        std::lock_guard lock(console::terminal().mutex);
-        return console::terminal().screen.cursor_col();
+        return console::screen().cursor_col();
     }
     static void skip_draws(int n) {
         for (int i = 0; i < n; ++i) console::random_value();
