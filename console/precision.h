@@ -16,11 +16,19 @@
 // exact in any precision and stay those of the stored values.
 
 #include <concepts>
+#include <limits>
 #include <type_traits>
 
 namespace console {
 
 using extended = long double;
+
+// Every rule's result depends on the 64-bit significand of the x87 format:
+// a long double of 53 bits (as on some platforms) would round within a
+// chain of arithmetic and again when the result is stored, one of 113 bits
+// would keep digits that the rules lose.
+static_assert(std::numeric_limits<extended>::digits == 64,
+              "extended precision must be the 80-bit x87 format, 64 binary digits");
 
 // Rounds a value worked out in extended precision to a stored number.
 constexpr float single(extended value) { return static_cast<float>(value); }

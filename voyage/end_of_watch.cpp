@@ -34,8 +34,11 @@ void drift_weather_row(VoyageState& s) {
     if (s.weather_row > last_row) s.weather_row = 1;
 }
 
-// A watch typed above 6 or between whole numbers wraps as soon as it passes
-// 6, so the calendar is back on its six watches a day from the next day on.
+// The watch wraps to 1, and the day advances, when its rise takes it to 7
+// or more: a watch typed above 6 wraps at its first rise, one between whole
+// numbers when it rises past 6 (6.5 wraps, 5.5 goes on to 6.5 and wraps a
+// watch later), so the calendar is back on its six watches a day from the
+// next day on.
 // The day is tested only when it changes, and the month only when it
 // changes: a day above 30 or a month above 12 typed at the start stands
 // until then.

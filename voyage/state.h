@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/precision.h"
+#include "voyage/data/tables.h"
 
 namespace voyage {
 
@@ -88,15 +89,17 @@ struct VoyageState {
     std::string result_code;
     std::string result_text;
 
-    // Tables of the run, each with an entry 0
-    std::array<ShipType, 42> ship_types{};
-    std::array<std::array<WeatherRow, 21>, 5> weather_table{};  // season 0-4, row 0-20
-    std::array<std::string, 5> wind_names{};
-    std::array<std::string, 5> season_names{};
-    std::array<SailGrade, 6> sail_grades{};
-    std::array<std::string, 13> month_names{};
-    std::array<float, 13> month_seasons{};
-    std::array<std::string, 7> watch_names{};
+    // Tables of the run, each with an entry 0, sized by the built-in data
+    // they are loaded from (voyage/data/tables.h): entry 0 before the data's
+    // entries, except for the wind names, whose data starts at strength 0.
+    std::array<ShipType, data::ship_types.size() + 1> ship_types{};  // 0 the ship of the file
+    std::array<std::array<WeatherRow, data::weather_rows + 1>, data::weather.size() + 1> weather_table{};
+    std::array<std::string, data::wind_names.size()> wind_names{};
+    std::array<std::string, data::season_names.size() + 1> season_names{};
+    std::array<SailGrade, data::sail_grades.size() + 1> sail_grades{};
+    std::array<std::string, data::months.size() + 1> month_names{};
+    std::array<float, data::months.size() + 1> month_seasons{};
+    std::array<std::string, data::watch_names.size() + 1> watch_names{};
 };
 
 }  // namespace voyage

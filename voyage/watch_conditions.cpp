@@ -75,6 +75,8 @@ constexpr std::array<Direction, 6> directions = {{
     {"SW", " from the Southwest."},
     {"NW", " from the Northwest."},
 }};
+static_assert(directions.size() == std::tuple_size_v<decltype(VoyageState::direction_cost)>,
+              "one direction cost for each hex direction");
 
 }  // namespace
 

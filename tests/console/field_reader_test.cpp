@@ -261,6 +261,13 @@ TEST(FieldReader, FieldsLongerThanItsBuffer) {
         {"a long quoted field", "\"" + name + "\",8", {T(name), N(8)}},
         {"a long run of NUL bytes then a value", nul + ",9", {T(nul), N(9), T("", past_end)}},
         {"a number with a long tail", "5" + name + ",6", {N(5), N(6)}},
+        // 16777217 lies halfway between the singles 16777216 and 16777218,
+        // and rounds to the even 16777216 (see NumberFields); a 1 far behind
+        // the digits that the reader keeps of a number puts it above halfway.
+        {"a halfway case decided by a 1 far behind", "16777217." + std::string(long_size, '0') + "1,x",
+         {N(16777218.0f), T("x")}},
+        {"the same negative", "-16777217." + std::string(long_size, '0') + "1\n7",
+         {N(-16777218.0f), N(7)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -98,7 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"SecondPointRefused", "1.2.5\n", 1.25f, "Day 1.25"},
                     EntryCase{"SecondSignRefused", "--5\n", -5, "Day -5"},
                     EntryCase{"ExponentNeedsDigitsBefore", "E5\n", 5, "Day 5"},
-                    EntryCase{"Negative", "-12.75\n", -12.75f, "Day -12.75"}),
+                    EntryCase{"Negative", "-12.75\n", -12.75f, "Day -12.75"},
+                    // 3.402823466E+38, the largest number taken, rounds to the
+                    // largest single; a key that takes the number past it is
+                    // not taken, and the entry stands as it was.
+                    EntryCase{"LargestSingle", "340282346600000000000000000000000000000\n", FLT_MAX, "Day 340282346600000000000000000000000000000"},
+                    EntryCase{"DigitPastTheLargestSingleRefused", "3402823466000000000000000000000000000000\n", FLT_MAX, "Day 340282346600000000000000000000000000000"},
+                    EntryCase{"ExponentPastTheLargestSingleRefused", "3.402823467E38\n", 3402.823467f,
+                              "Day 3.402823467E3"},
+                    EntryCase{"NegativePastTheLargestSingleRefused", "-3.402823467E38\n", -3402.823467f,
+                              "Day -3.402823467E3"}),
     [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 class TypedEntryEcho : public console_test::RuntimeTest<> {};

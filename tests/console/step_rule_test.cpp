@@ -12,11 +12,8 @@
 
 namespace {
 
-class StepRule : public testing::Test {
-protected:
-    void SetUp() override { console::start_runtime(backend); }
-    console_test::TestBackend backend;
-};
+// A fresh runtime on the test's backend, left idle afterwards.
+class StepRule : public console_test::RuntimeTest<> {};
 
 TEST_F(StepRule, AKeyPollInAFailedStepShowsTheBoxThenReadsTheKey) {
     backend.keys = {"x"};

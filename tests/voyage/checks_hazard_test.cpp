@@ -142,6 +142,40 @@ TEST(ChecksHazard, OutcomeRunsItsFollowUpChecksInOrder) {
     }
 }
 
+// The first watch of kestrel_54.dat (port watch: hazard rating 80,
+// seamanship 60; tightness 40, rigging 60; costs 2, 7, 12) on weather row 15
+// of the season of the month typed; the d6 of 4 gives the row's high wind:
+// a steady wind in spring, a gale in winter, a storm in autumn. The choice
+// "2" draws the fifth value of the run, a d100 of 31. In a gale or a storm
+// the sail-quarters line runs over into row 10, the prompt stands on row 12,
+// and the title on row 11 puts the check's lines from row 12 over it.
+// Storm, 2 quarters: target 80 - 20 = 60, "MS" is "F R C1"; the flooding
+// check's 78 against 40 is "MF" with a d3 of 1, the rigging check's 77
+// against 60 "MF" on the storm table, the crew check's 87 against 60 "MF".
+TEST(ChecksHazard, TitleAndLinesOfTheWatchByWind) {
+    const struct {
+        const char* month;
+        const char* choice;
+        std::vector<std::string> rows;  // rows 9 to 15
+    } cases[] = {
+        {"", "4", {" SAIL QUARTERS 0/- 1=1Hex 2=2Hex 3=3Hex 4=4Hex", "", " ENTER [0-4]", "", "", "", ""}},
+        {"10", "2",
+         {" SAIL QUARTERS 0/- 55%, 1=2Hex 75%, 2=3Hex 70%, 3=4Hex 65%, 4=5Hex 60%, (A)nchor", "=80%",
+          " Hazardcheck", " 31/70 MS No problems", "", "", ""}},
+        {"7", "2",
+         {" SAIL QUARTERS 0/- 30%, 1=2Hex 70%, 2=3Hex 60%, 3=4Hex 50%, 4=5Hex 40%, (A)nchor", "=75%",
+          " Hazardcheck", " 31/60 MS F R C1", " 78/40 MF Flooding +1D3", " 77/60 MF Rigging - 4D6",
+          " 87/60 MF 3D6 Injury"}},
+    };
+    for (const auto& c : cases) {
+        const scenario::Run t = play(std::string("0\n") + c.month + "\n\n\n" + c.choice + "{Screen}");
+        SCOPED_TRACE(testing::Message() << "month '" << c.month << "'");
+        ASSERT_FALSE(t.screens.empty());
+        for (int r = 9; r <= 15; ++r) EXPECT_EQ(t.text_of(0, r), c.rows[static_cast<std::size_t>(r - 9)]) << "row " << r;
+        EXPECT_EQ(t.left_of_compass(0, 16), "");
+    }
+}
+
 TEST(ChecksGrounding, TextMarkAndTarget) {
     const struct {
         const char* waters;

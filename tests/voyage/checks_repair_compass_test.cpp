@@ -10,6 +10,8 @@ using namespace watch_test;
 using voyage::VoyageState;
 
 // One repair: seamanship 62 for the flooding, shipwright 48 for the rest.
+// Each repair has a row for each code that starts high enough for the floor
+// at 0 to leave the amount whole.
 TEST(ChecksRepair, OneRepairByItsCode) {
     const struct {
         console::Single VoyageState::*value;
@@ -19,14 +21,19 @@ TEST(ChecksRepair, OneRepairByItsCode) {
         float after;
     } cases[] = {
         {&VoyageState::flooding, 1, "CS", "/62 CS -2 Flooding", 0},
+        {&VoyageState::flooding, 5, "CS", "/62 CS -2 Flooding", 3},
         {&VoyageState::flooding, 3, "MS", "/62 MS -1 Flooding", 2},
         {&VoyageState::flooding, 3, "MF", "/62 MF Flooding unchanged", 3},
         {&VoyageState::flooding, 9, "CF", "/62 CF Flooding +2", 11},
+        {&VoyageState::hull_damage, 5, "CS", "/48 CS -2 Hulldamage", 3},
         {&VoyageState::hull_damage, 3, "MS", "/48 MS -1 Hulldamage", 2},
+        {&VoyageState::hull_damage, 5, "MF", "/48 MF No hull repairs", 5},
         {&VoyageState::hull_damage, 2, "CF", "/48 CF Hulldamage +2", 4},
         {&VoyageState::hull_damage, -3, "MF", "/48 MF No hull repairs", 0},
         {&VoyageState::hull_damage, -3, "CF", "/48 CF Hulldamage +2", 0},
         {&VoyageState::tightness_damage, 3, "CS", "/48 CS +4 Tightness", 0},
+        {&VoyageState::tightness_damage, 9, "CS", "/48 CS +4 Tightness", 5},
+        {&VoyageState::tightness_damage, 9, "MS", "/48 MS +2 Tightness", 7},
         {&VoyageState::tightness_damage, 1, "MF", "/48 MF No tightness repairs", 1},
         {&VoyageState::tightness_damage, 5, "CF", "/48 CF Tightness -2", 7},
         {&VoyageState::rigging_damage, 4, "MS", "/48 MS +3 Rigging", 1},
@@ -74,27 +81,43 @@ TEST(ChecksRepair, FourRepairsInOrderOrNone) {
     }
 }
 
-// Ship 0 with a hull damage from the ship file; the first watch is a
-// steady wind (row 15, d6 4), so "4" draws nothing and the repair takes the
-// fifth value of the run, 0.3019480: a d100 of 31 against shipwright 50.
+// Ship 0 with a damage from the ship file; the first watch is a steady wind
+// (row 15, d6 4), so "4" draws nothing and the repair takes the fifth value
+// of the run, 0.3019480: a d100 of 31 against shipwright 50. The title
+// stands for each value above 0 on its own, and not for a negative one,
+// which is repaired all the same. Flooding comes only from a check: with a
+// port hazard rating of 50, "G" on the open sea has target 50 - 20 = 30 and
+// fails with that 31; the hull and rigging checks find no table, and the
+// flooding check's 2 against 40 is "Flooding +1". The flooding repair then
+// takes the tenth value, a d100 of 71 against seamanship 60.
 TEST(ChecksRepair, TitleOnlyForDamageAboveZero) {
     const struct {
-        const char* hull_damage;
+        const char* file_line;  // the line of kestrel_54.dat it replaces, by its label
+        const char* choice;
+        console::Single VoyageState::*value;
         const char* row18;
         const char* row19;
         float after;
     } cases[] = {
-        {"3", " Repaircheck", " 31/50 MS -1 Hulldamage", 2},
-        {"-3", " 31/50 MS -1 Hulldamage", "", 0},
+        {"Hull damage,3", "4", &VoyageState::hull_damage, " Repaircheck", " 31/50 MS -1 Hulldamage", 2},
+        {"Hull damage,-3", "4", &VoyageState::hull_damage, " 31/50 MS -1 Hulldamage", "", 0},
+        {"Tightness damage,3", "4", &VoyageState::tightness_damage, " Repaircheck", " 31/50 MS +2 Tightness", 1},
+        {"Tightness damage,-3", "4", &VoyageState::tightness_damage, " 31/50 MS +2 Tightness", "", 0},
+        {"Rigging damage,3", "4", &VoyageState::rigging_damage, " Repaircheck", " 31/50 MS +3 Rigging", 0},
+        {"Rigging damage,-3", "4", &VoyageState::rigging_damage, " 31/50 MS +3 Rigging", "", 0},
+        {"Hazardrating port watch,50", "G", &VoyageState::flooding, " Repaircheck", " 71/60 MF Flooding unchanged", 1},
     };
     for (const auto& c : cases) {
         std::string file = kestrel_ship_file;
-        file.replace(file.find("Hull damage,0"), 13, std::string("Hull damage,") + c.hull_damage);
-        const scenario::Run t = play(file_ship_setup + "4{Screen}o", file);
+        const std::string line = c.file_line;
+        const std::size_t at = file.find(line.substr(0, line.find(',') + 1));
+        file.replace(at, file.find('\n', at) - at, line);
+        const scenario::Run t = play(file_ship_setup + c.choice + "{Screen}o", file);
+        SCOPED_TRACE(c.file_line);
         ASSERT_FALSE(t.screens.empty());
         EXPECT_EQ(t.left_of_compass(0, 18), c.row18);
         EXPECT_EQ(t.left_of_compass(0, 19), c.row19);
-        EXPECT_EQ(t.state.hull_damage, c.after);
+        EXPECT_EQ(t.state.*c.value, c.after);
     }
 }
 

@@ -191,31 +191,31 @@ TEST(WatchWaters, FogOnlyInACalm) {
     }
 }
 
+// Each event at every value of its own d10, with the other d10 a 1 where
+// its own is not (and a 2 where it is), so that only its own die decides.
 TEST(WatchWaters, HailAndThunderstormEachStandOnlyOnTheirOwnOne) {
-    const struct {
+    struct Case {
         const char* event;
-        int hail, thunder;  // the two d10; 2 stands for "not 1"
+        int hail, thunder;  // the two d10
         const char* kept;
-    } cases[] = {
-        {"Hail", 1, 2, "Hail"},
-        {"Hail", 2, 1, ""},
-        {"THUNDERSTORM", 2, 1, "THUNDERSTORM"},
-        {"THUNDERSTORM", 1, 2, ""},
-        {"Sleet", 2, 2, "Sleet"},
     };
-    for (const auto& c : cases) {
+    std::vector<Case> cases = {{"Sleet", 2, 2, "Sleet"}, {"Sleet", 1, 1, "Sleet"}};
+    for (int own = 1; own <= 10; ++own) {
+        const int other = own == 1 ? 2 : 1;
+        cases.push_back({"Hail", own, other, own == 1 ? "Hail" : ""});
+        cases.push_back({"THUNDERSTORM", other, own, own == 1 ? "THUNDERSTORM" : ""});
+    }
+    for (const Case& c : cases) {
         Console console;
         VoyageState s = plain_ship();
         put_row_everywhere(s, {"cold", "cold", 2, "N", 1, 3, c.event});
         voyage::set_sky_and_costs(s);
         const int n = draws_to_skip_for(
-            [&](const std::vector<double>& v) {
-                return (die_of(v[1], 10) == 1) == (c.hail == 1) && (die_of(v[2], 10) == 1) == (c.thunder == 1);
-            },
+            [&](const std::vector<double>& v) { return die_of(v[1], 10) == c.hail && die_of(v[2], 10) == c.thunder; },
             3);
         Console::skip_draws(n);
         voyage::set_waters_and_wind(s);
-        SCOPED_TRACE(c.event);
+        SCOPED_TRACE(testing::Message() << c.event << " hail d10 " << c.hail << " thunder d10 " << c.thunder);
         EXPECT_EQ(s.event_text, c.kept);
     }
 }

@@ -56,10 +56,12 @@ struct Date {
     float watch, day, month, season;
 };
 
-// A watch typed above 6, or between whole numbers, wraps to 1 as soon as it
-// reaches 7 or more, and the day advances then; from the next day on the
-// calendar keeps its six watches. A day above 30 or a month above 12 typed
-// at the start stands until the next change of day or month.
+// The watch that turns the day: the last two days of a month, the change of
+// month, and the change from month 12 to month 1. A watch typed above 6, or
+// between whole numbers, wraps to 1 when its rise takes it to 7 or more
+// (5.5 rises to 6.5 and stays), and the day advances then; from the next
+// day on the calendar keeps its six watches. A day above 30 or a month
+// above 12 typed at the start stands until the next change of day or month.
 TEST(WatchEnd, CalendarAdvance) {
     const struct {
         Date from, to;
@@ -67,6 +69,10 @@ TEST(WatchEnd, CalendarAdvance) {
         {{3, 30, 3, 1}, {4, 30, 3, 1}},
         {{6, 30, 3, 1}, {1, 1, 4, 2}},
         {{6, 30, 12, 4}, {1, 1, 1, 1}},
+        {{6, 29, 3, 1}, {1, 30, 3, 1}},
+        {{6, 29, 12, 4}, {1, 30, 12, 4}},
+        {{6, 30, 11, 4}, {1, 1, 12, 4}},
+        {{6, 30, 9, 3}, {1, 1, 10, 4}},
         {{6, 12, 9, 3}, {1, 13, 9, 3}},
         {{5, 1, 10, 4}, {6, 1, 10, 4}},
         {{3, 45, 5, 2}, {4, 45, 5, 2}},
@@ -77,6 +83,7 @@ TEST(WatchEnd, CalendarAdvance) {
         {{9, 5, 1, 1}, {1, 6, 1, 1}},
         {{2.5f, 5, 1, 1}, {3.5f, 5, 1, 1}},
         {{6.5f, 5, 1, 1}, {1, 6, 1, 1}},
+        {{5.5f, 5, 1, 1}, {6.5f, 5, 1, 1}},
         {{0, 5, 1, 1}, {1, 5, 1, 1}},
         {{-1, 5, 1, 1}, {0, 5, 1, 1}},
     };

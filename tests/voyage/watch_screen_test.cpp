@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/support/case_names.h"
 #include "tests/voyage/watch_harness.h"
 #include "voyage/sail_quarter_table.h"
@@ -51,10 +53,37 @@ TEST(WatchScreen, FirstWatchAfterEmptyEntries) {
     EXPECT_EQ(t.text_of(2, 7), " Open Sea, Steady Wind from the Southwest.");
 }
 
+// The damage that leaves exactly `share` of a rigging of 1.
+float leaving(float share) {
+    const float damage = 1 - share;
+    EXPECT_EQ(1 - static_cast<long double>(damage), share) << "the damage leaves another share";
+    return damage;
+}
+float step_below(float x) { return std::nextafter(x, 0.0f); }
+float step_above(float x) { return std::nextafter(x, 1.0f); }
+
+// Each boundary is the single-precision value of 0.8, 0.6 or 0.4, which
+// lies just above the decimal one: a share exactly at it is not below it,
+// one single-precision step under it is. (No rigging left can be exactly
+// 0.4f: its damage 1 - 0.4f would need 25 bits.) A share can also fall
+// between the decimal value and the single one: a damage d of 0xFFFFFBp-23
+// with a maximum of 5d + 2^-23 leaves 0.8 + 0.2 * 2^-23 / max, about
+// 0.8 + 2.4e-9, below 0.8f; with a maximum of 2.5d + 2^-24 it leaves about
+// 0.6 + 4.8e-9, below 0.6f.
 TEST(WatchScreen, SailQuartersFromTheRiggingLeft) {
     const struct {
         float max, damage, quarters;
     } cases[] = {
+        {1, leaving(0.8f), 4},
+        {1, leaving(step_below(0.8f)), 3},
+        {1, leaving(step_above(0.8f)), 4},
+        {1, leaving(0.6f), 3},
+        {1, leaving(step_below(0.6f)), 2},
+        {1, leaving(step_above(0.6f)), 3},
+        {1, leaving(step_below(0.4f)), 1},
+        {1, leaving(step_above(0.4f)), 2},
+        {0x9FFFFDp-20f, 0xFFFFFBp-23f, 3},
+        {0x9FFFFDp-21f, 0xFFFFFBp-23f, 2},
         {75, 14, 4},  // 61 of 75
         {75, 15, 3},  // exactly 80 per cent
         {75, 30, 2},  // exactly 60 per cent
