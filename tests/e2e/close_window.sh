@@ -31,10 +31,9 @@ case "${1:?prompt, box, busy or box-destroyed}" in
     [ "$1" = box ] || { window=$box how=destroy; }
     ;;
   busy)
-    mkdir -p "$work/big"
-    cp "$VOYAGE" "$work/big/voyage"
+    big=$(program_in_folder big)
     truncate -s 1T "$work/big/ship.dat"
-    VOYAGE=$work/big/voyage start_voyage "$(font_root)"
+    VOYAGE=$big start_voyage "$(font_root)"
     window=$(wait_window Untitled)
     ;;
   *) fail "close_window.sh prompt|box|busy|box-destroyed [close|destroy|wm-dies]" ;;

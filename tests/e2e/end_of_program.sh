@@ -9,10 +9,8 @@ source "$(dirname "$0")/lib.sh"
 # The ship and the watches are the long voyage of the scenario tests
 # (tests/voyage/fixtures).
 fixtures="$(dirname "$0")/../voyage/fixtures"
-mkdir -p "$work/ship"
-cp "$VOYAGE" "$work/ship/voyage"
+VOYAGE=$(program_in_folder ship)
 cp "$fixtures/kestrel_54.dat" "$work/ship/ship.dat"
-VOYAGE=$work/ship/voyage
 
 # The ship of the file, default crew and date; then each watch's choice and
 # waters keys, until the flooding check of the twelfth watch ends the voyage.

@@ -118,6 +118,15 @@ no_font_root() {
   echo "$work/empty"
 }
 
+# A copy of the program in the folder $work/$1 of its own, where it reads
+# the ship file $work/$1/ship.dat that the test puts there; prints the
+# copy's path (for VOYAGE).
+program_in_folder() {
+  mkdir -p "$work/$1"
+  cp "$VOYAGE" "$work/$1/voyage"
+  echo "$work/$1/voyage"
+}
+
 # Starts the program with SYSTEMROOT=$1 from another folder than its own.
 start_voyage() {
   (cd "$work" && SYSTEMROOT="$1" exec "$VOYAGE" >"$work/stdout" 2>"$work/stderr") &
@@ -152,6 +161,17 @@ wait_new_window() {
     sleep 0.01
   done
   fail "no new window titled \"$1\" within 15 s"
+}
+
+# Answers Yes to $2 boxes titled $1 in turn, typing Y into each as soon as
+# it appears.
+answer_boxes_yes() {
+  local box= i
+  for ((i = 1; i <= $2; i++)); do
+    box=$(wait_new_window "$1" "$box")
+    focus "$box"
+    xdotool key y
+  done
 }
 
 # Waits up to 10 s until no visible window is titled $1.

@@ -8,10 +8,8 @@ source "$(dirname "$0")/lib.sh"
 runs=${1:-8}
 boxes=16
 
-mkdir -p "$work/ship"
-cp "$VOYAGE" "$work/ship/voyage"
+VOYAGE=$(program_in_folder ship)
 head -c 4096 /dev/zero >"$work/ship/ship.dat"
-VOYAGE=$work/ship/voyage
 
 start_x
 root=$(font_root)
@@ -21,12 +19,7 @@ expected_screen start "" "$root"
 
 for ((run = 1; run <= runs; run++)); do
   start_voyage "$root"
-  box=
-  for ((i = 1; i <= boxes; i++)); do
-    box=$(wait_new_window "Unhandled Error #62" "$box")
-    focus "$box"
-    xdotool key y
-  done
+  answer_boxes_yes "Unhandled Error #62" "$boxes"
   window=$(wait_window Untitled)
   xdotool windowmove --sync "$window" 0 0
   wait_screen "$window" start

@@ -10,20 +10,19 @@ source "$(dirname "$0")/lib.sh"
 boxes=16
 
 # The same ship file, small, for the screens the window should show.
-mkdir -p "$work/small" "$work/big"
-cp "$VOYAGE" "$work/small/voyage"
-cp "$VOYAGE" "$work/big/voyage"
+small=$(program_in_folder small)
+big=$(program_in_folder big)
 head -c 4096 /dev/zero >"$work/small/ship.dat"
 truncate -s 4G "$work/big/ship.dat"
 
 start_x
 root=$(font_root)
-VOYAGE=$work/small/voyage expected_screen start "" "$root"
-VOYAGE=$work/small/voyage expected_screen typed "5" "$root"
+VOYAGE=$small expected_screen start "" "$root"
+VOYAGE=$small expected_screen typed "5" "$root"
 [ "$(grep -c '^=== box Unhandled Error #62$' "$work/start.transcript")" = "$boxes" ] ||
   fail "the ship file does not give $boxes boxes"
 
-VOYAGE=$work/big/voyage start_voyage "$root"
+VOYAGE=$big start_voyage "$root"
 window=$(wait_window Untitled)
 xdotool windowmove --sync "$window" 0 0
 focus "$window"
@@ -57,12 +56,7 @@ for i in $(seq 30); do
 done
 
 xdotool key x
-box=
-for ((i = 1; i <= boxes; i++)); do
-  box=$(wait_new_window "Unhandled Error #62" "$box")
-  focus "$box"
-  xdotool key y
-done
+answer_boxes_yes "Unhandled Error #62" "$boxes"
 wait_screen "$window" start
 focus "$window"
 xdotool type "5"
